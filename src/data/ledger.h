@@ -1,0 +1,57 @@
+// The rules that every part of the shop shares: ledgers, balances, document numbers, dates, audit and rights.
+#pragma once
+
+#include "data/books.h"
+
+namespace korvale {
+
+/// Why a rule says no, in the words that the user reads.
+struct Refusal {
+    QString title;
+    QString text;
+};
+/// Empty when the rule agrees.
+using Verdict = std::optional<Refusal>;
+
+/// The two sides of the shop's trade: invoices to clients, vouchers from suppliers.
+enum class Side { Client, Supplier };
+
+QString currentUser(const Books& books);
+QString currency(const Books& books);
+void audit(Books& books, const QString& action);
+Verdict checkAdministrator(const Books& books);
+
+/// Appends an entry with the next number and the running balance, whatever `num` and `bal` it came with.
+void post(Books& books, ClientEntry entry);
+void post(Books& books, SupplierEntry entry);
+void post(Books& books, CashEntry entry);
+void post(Books& books, BankEntry entry);
+
+/// An entry's amount, negative when it lowers the balance.
+Money signedAmount(const Row<ClientEntry>& entry);
+Money signedAmount(const Row<SupplierEntry>& entry);
+Money signedAmount(const Row<CashEntry>& entry);
+
+/// What a client owes the shop, or the shop owes a supplier.
+Money partyBalance(const Books& books, Side side, const QString& name);
+Money boxBalance(const Books& books, const QString& box);
+
+/// What a journal gives to its next document.
+struct NextDocument {
+    Whole num = 1;
+    Whole numf = 1;
+    Whole numb = 1;
+    QDate latest; ///< the latest date of the journal
+
+    /// A document cannot be dated before another.
+    Verdict checkDate(QDate date) const;
+};
+NextDocument nextDocument(const Table<Line>& journal);
+
+/// A cash operation cannot be dated before the last one stored.
+Verdict checkCashDate(const Books& books, QDate date);
+
+/// The time of day as a journal line holds it.
+QString lineTime();
+
+} // namespace korvale

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+
+#include <compare>
+
+namespace korvale {
+
+/// A quantity or a document number.
+using Whole = qint64;
+
+/// A number of two decimals, held exactly. Each `Tag` makes a type that mixes with no other.
+template <class Tag> class Hundredths {
+public:
+    static constexpr int decimals = 2;
+
+    constexpr Hundredths() = default;
+    /// The same figure under another meaning, for the fields that hold now a rate and now a price.
+    template <class Other> constexpr explicit Hundredths(Hundredths<Other> other) : units_(other.units()) {}
+
+    static constexpr Hundredths fromUnits(qint64 hundredths)
+    {
+        Hundredths value;
+        value.units_ = hundredths;
+        return value;
+    }
+    static constexpr Hundredths whole(qint64 value) { return fromUnits(value * 100); }
+
+    constexpr qint64 units() const { return units_; }
+    constexpr bool isZero() const { return units_ == 0; }
+    constexpr Hundredths abs() const { return units_ < 0 ? -*this : *this; }
+    /// To the nearest whole number, halves away from zero.
+    constexpr Whole rounded() const { return (units_ + (units_ < 0 ? -50 : 50)) / 100; }
+
+    constexpr auto operator<=>(const Hundredths&) const = default;
+    constexpr Hundredths operator-() const { return fromUnits(-units_); }
+    constexpr Hundredths operator+(Hundredths other) const { return fromUnits(units_ + other.units_); }
+    constexpr Hundredths operator-(Hundredths other) const { return fromUnits(units_ - other.units_); }
+    constexpr Hundredths operator*(Whole times) const { return fromUnits(units_ * times); }
+    constexpr Hundredths& operator+=(Hundredths other) { return *this = *this + other; }
+    constexpr Hundredths& operator-=(Hundredths other) { return *this = *this - other; }
+
+private:
+    qint64 units_ = 0;
+};
+
+/// Dirhams, in whole centimes.
+using Money = Hundredths<struct MoneyTag>;
+/// A percentage off the face value, in hundredths of a percent.
+using Rate = Hundredths<struct RateTag>;
+
+/// The rate of goods received free.
+constexpr Rate offeredRate = Rate::whole(100);
+
+/// The face value less the rate, rounded to the centime.
+Money priceAt(Money face, Rate rate);
+/// The rate that a typed price amounts to, rounded; 0 for a face value of 0.
+Rate rateOf(Money face, Money price);
+
+/// A sum of amounts and of unrounded prices, for the statements that round once, at the end.
+class ExactSum {
+public:
+    void add(Money amount) { centimes_ += amount.units(); }
+    /// Adds `quantity` times the face value less the rate.
+    void add(Money face, Rate rate, Whole quantity)
+    {
+        const qint64 price = face.units() * (offeredRate - rate).units();
+        centimes_ += price / perCentime * quantity;
+        fraction_ += price % perCentime * quantity;
+    }
+    ExactSum& operator+=(const ExactSum& other);
+    Money rounded() const;
+
+private:
+    static constexpr qint64 perCentime = offeredRate.units();
+
+    qint64 centimes_ = 0;
+    qint64 fraction_ = 0;
+};
+
+/// The sum of one member over records in memory.
+template <class Records, class T, class Owner> T sumOf(const Records& records, T Owner::*member)
+{
+    T total{};
+    for (const auto& record : records)
+        total += record.*member;
+    return total;
+}
+
+/// A number as stored texts and messages quote it: its digits alone, or right-aligned in ten characters.
+QString digits(Whole number);
+QString padded(Whole number);
+
+} // namespace korvale

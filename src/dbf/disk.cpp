@@ -1,0 +1,113 @@
+#include "dbf/disk.h"
+
+#include <algorithm>
+
+namespace dbf {
+namespace {
+
+Disk* standIn = nullptr;
+
+} // namespace
+
+Error::Error(const Path& file, const std::string& problem)
+    : std::runtime_error("Fichier " + utf8(file) + " : " + problem + ".")
+{}
+
+Disk& disk()
+{
+    static Disk real;
+    return standIn ? *standIn : real;
+}
+
+void useDisk(Disk* other)
+{
+    standIn = other;
+}
+
+void Disk::remove(const Path& path)
+{
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error)
+        throw Error(path, "suppression impossible");
+}
+
+void Disk::makeFolder(const Path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directory(folder, error);
+    if (error)
+        throw Error(folder, "création du dossier impossible");
+}
+
+bool Disk::exists(const Path& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::status_known(status))
+        throw Error(path, "accès impossible");
+    return std::filesystem::exists(status);
+}
+
+std::vector<Path> Disk::list(const Path& folder)
+{
+    std::vector<Path> entries;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        entries.push_back(entry->path());
+    if (error)
+        throw Error(folder, "lecture du dossier impossible");
+    std::ranges::sort(entries);
+    return entries;
+}
+
+std::string File::read(std::int64_t offset, std::size_t size) const
+{
+    std::string bytes(size, '\0');
+    read(offset, bytes.data(), size);
+    return bytes;
+}
+
+std::optional<Path> findEntry(const Path& folder, std::string_view name)
+{
+    if (Path exact = folder / name; disk().exists(exact))
+        return exact;
+    if (!disk().exists(folder))
+        return {};
+    const std::string wanted = lowerCase(std::string(name));
+    for (const Path& entry : disk().list(folder))
+        if (lowerCase(utf8(entry.filename())) == wanted)
+            return entry;
+    return {};
+}
+
+void copyFile(const Path& from, const Path& to)
+{
+    constexpr std::int64_t block = 1 << 20;
+    const File source(from, Disk::Mode::Read);
+    File copy(to, Disk::Mode::Create);
+    const std::int64_t size = source.size();
+    std::string bytes;
+    for (std::int64_t done = 0; done < size; done += block) {
+        bytes.resize(std::size_t(std::min(block, size - done)));
+        source.read(done, bytes.data(), bytes.size());
+        copy.write(done, bytes);
+    }
+    copy.flush();
+}
+
+std::string utf8(const Path& path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+std::string lowerCase(std::string ascii)
+{
+    for (char& c : ascii)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return ascii;
+}
+
+} // namespace dbf

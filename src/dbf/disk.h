@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dbf {
+
+using Path = std::filesystem::path;
+
+/// Any failure of the disk or of a file. `what()` is a French sentence, in UTF-8, that names the file.
+class Error : public std::runtime_error {
+public:
+    Error(const Path& file, const std::string& problem);
+};
+
+class File;
+
+/// Every file call of the system. Tests put a subclass in its place to make the calls fail.
+class Disk {
+public:
+    enum class Mode {
+        Read,
+        Update, ///< read and write a file that exists
+        Keep,   ///< the same, making the file if there is none
+        Create, ///< the same, emptying the file if there is one
+    };
+
+    virtual ~Disk() = default;
+
+    virtual std::intptr_t open(const Path& path, Mode mode);
+    virtual void close(const File& file) noexcept;
+    virtual std::int64_t size(const File& file);
+    /// Reads exactly `size` bytes.
+    virtual void read(const File& file, std::int64_t offset, char* bytes, std::size_t size);
+    virtual void write(const File& file, std::int64_t offset, std::string_view bytes);
+    virtual void resize(const File& file, std::int64_t size);
+    virtual void flush(const File& file);
+    /// Locks the file until it is closed. Without `wait`, answers false when someone else has it.
+    virtual bool lock(const File& file, bool wait);
+
+    /// Takes the place of `to`, if there is one, in a single step.
+    virtual void rename(const Path& from, const Path& to);
+    /// Does nothing when there is no such file.
+    virtual void remove(const Path& path);
+    /// Makes lasting the creations, renamings and removals done in a folder.
+    virtual void flushFolder(const Path& folder);
+    /// The parent must exist.
+    virtual void makeFolder(const Path& folder);
+    virtual bool exists(const Path& path);
+    virtual std::vector<Path> list(const Path& folder);
+};
+
+Disk& disk();
+/// Sends every file call to `other`; null brings the real disk back.
+void useDisk(Disk* other);
+
+/// An open file.
+class File {
+public:
+    File(Path path, Disk::Mode mode) : path_(std::move(path)), handle_(disk().open(path_, mode)) {}
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() { disk().close(*this); }
+
+    const Path& path() const { return path_; }
+    std::intptr_t handle() const { return handle_; }
+
+    std::int64_t size() const { return disk().size(*this); }
+    void read(std::int64_t offset, char* bytes, std::size_t size) const { disk().read(*this, offset, bytes, size); }
+    std::string read(std::int64_t offset, std::size_t size) const;
+    std::string readAll() const { return read(0, std::size_t(size())); }
+    void write(std::int64_t offset, std::string_view bytes) { disk().write(*this, offset, bytes); }
+    void resize(std::int64_t size) { disk().resize(*this, size); }
+    void flush() { disk().flush(*this); }
+    bool lock(bool wait) { return disk().lock(*this, wait); }
+
+private:
+    Path path_;
+    std::intptr_t handle_;
+};
+
+/// The file or folder called `name` in `folder`, whatever its letter case.
+std::optional<Path> findEntry(const Path& folder, std::string_view name);
+
+/// Copies a file and flushes the copy.
+void copyFile(const Path& from, const Path& to);
+
+/// The root of a drive: the drive itself on Windows, `drives/D` under the working folder elsewhere.
+Path driveRoot(const Path& workingFolder, char letter);
+
+std::string utf8(const Path& path);
+std::string lowerCase(std::string ascii);
+
+} // namespace dbf

@@ -1,0 +1,169 @@
+#include "dbf/folder.h"
+
+#include "dbf/undo.h"
+
+#include <QScopeGuard>
+
+#include <regex>
+
+namespace dbf {
+namespace {
+
+constexpr auto holdName = "folder.lock";
+constexpr auto writeLockName = "commit.lock";
+constexpr auto journalName = "commit.journal";
+
+/// For tidying up, where a failure harms nothing and must not hide what happened before.
+template <class Action> void attempt(Action action) noexcept
+{
+    try {
+        action();
+    } catch (const Error&) {
+    }
+}
+
+} // namespace
+
+Folder::WriteLock::WriteLock(Folder& folder) : folder_(folder), outermost_(!folder.writeLock_)
+{
+    if (!outermost_)
+        return;
+    auto unlock = qScopeGuard([&] { folder.writeLock_.reset(); });
+    folder.writeLock_.emplace(folder.path_ / writeLockName, Disk::Mode::Keep).lock(true);
+    folder.recover();
+    unlock.dismiss();
+}
+
+Folder::WriteLock::~WriteLock()
+{
+    if (outermost_)
+        folder_.writeLock_.reset();
+}
+
+bool Folder::hold()
+{
+    if (!held_.emplace(path_ / holdName, Disk::Mode::Keep).lock(false)) {
+        held_.reset();
+        return false;
+    }
+    const WriteLock lock(*this);
+    const std::regex leftover(R"(.*\.(dbf|fpt)\.(old|new\d+))", std::regex::icase);
+    for (const Path& entry : disk().list(path_))
+        if (std::regex_match(utf8(entry.filename()), leftover))
+            disk().remove(entry);
+    return true;
+}
+
+void Folder::commit(const std::function<void()>& action)
+{
+    if (committing_)
+        return action();
+    const WriteLock lock(*this);
+    committing_ = true;
+    const auto end = qScopeGuard([&] { discard(); });
+    action();
+    if (!changes_.empty())
+        land();
+}
+
+void Folder::recover()
+{
+    if (disk().exists(path_ / journalName)) {
+        if (const std::string journal = File(path_ / journalName, Disk::Mode::Read).readAll(); !journal.empty()) {
+            settled_ = false;
+            Undo::parse(journal).rollBack(path_);
+            dropJournal();
+        }
+    }
+    settled_ = true;
+}
+
+void Folder::land()
+{
+    Undo undo;
+    std::vector<TableFile*> inPlace;
+    std::vector<std::pair<Path, Path>> replacements;
+    for (auto& [name, change] : changes_) {
+        if (change.replaces.empty()) {
+            change.file->prepare(undo);
+            inPlace.push_back(change.file.get());
+            continue;
+        }
+        change.file->store();
+        change.file->flush();
+        replacements.emplace_back(change.file->path(), change.replaces);
+        if (!change.file->objects().empty()) {
+            replacements.emplace_back(objectFileOf(change.file->path()), objectFileOf(change.replaces));
+            File(replacements.back().first, Disk::Mode::Update).flush();
+        }
+        change.file.reset();
+    }
+    // A file set aside by an earlier commit must be gone for good, or a rollback would bring it back.
+    for (const auto& [fresh, live] : replacements) {
+        disk().remove(Undo::asideOf(live));
+        undo.keepFile(live);
+    }
+    const auto flushRenamings = [&] {
+        if (!replacements.empty())
+            disk().flushFolder(path_);
+    };
+    flushRenamings();
+
+    bool dropping = false;
+    try {
+        settled_ = false;
+        writeJournal(undo);
+        for (TableFile* file : inPlace)
+            file->store();
+        for (TableFile* file : inPlace)
+            file->flush();
+        for (const auto& [fresh, live] : replacements)
+            if (disk().exists(live))
+                disk().rename(live, Undo::asideOf(live));
+        flushRenamings();
+        for (const auto& [fresh, live] : replacements)
+            disk().rename(fresh, live);
+        flushRenamings();
+        dropping = true;
+        dropJournal();
+        settled_ = true;
+    } catch (const Error&) {
+        attempt([&] {
+            // The journal may already be empty although the caller is told that nothing was recorded.
+            if (dropping)
+                writeJournal(undo);
+            recover();
+        });
+        throw;
+    }
+    for (const auto& replacement : replacements)
+        attempt([&] { disk().remove(Undo::asideOf(replacement.second)); });
+}
+
+void Folder::discard() noexcept
+{
+    committing_ = false;
+    changes_.clear();
+    for (const Path& path : staged_)
+        attempt([&] { disk().remove(path); });
+    staged_.clear();
+}
+
+void Folder::writeJournal(const Undo& undo)
+{
+    File journal(path_ / journalName, Disk::Mode::Keep);
+    journal.write(0, undo.serialized());
+    journal.flush();
+    if (!journalListed_)
+        disk().flushFolder(path_);
+    journalListed_ = true;
+}
+
+void Folder::dropJournal()
+{
+    File journal(path_ / journalName, Disk::Mode::Update);
+    journal.resize(0);
+    journal.flush();
+}
+
+} // namespace dbf

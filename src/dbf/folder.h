@@ -1,0 +1,74 @@
+// A folder of tables, and the commits that change them.
+//
+// Invariants:
+// - While a commit's action runs, no table file changes: new and changed records wait in memory, and a table
+//   rewritten whole waits in a file beside the old one.
+// - No table file changes before the undo journal that covers the change is whole and flushed.
+// - A commit has happened once its journal is emptied and flushed, and not before.
+// - Whoever takes the write lock first rolls back a journal that was left behind.
+#pragma once
+
+#include "dbf/table_file.h"
+
+#include <functional>
+
+namespace dbf {
+
+class TableBase;
+class Undo;
+
+class Folder {
+public:
+    explicit Folder(Path path) : path_(std::move(path)) {}
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    const Path& path() const { return path_; }
+    const std::vector<TableBase*>& tables() const { return tables_; }
+
+    /// Takes the folder for this program until the object dies. False when another program has it.
+    bool hold();
+
+    /// Runs `action`; all that it writes is on the disk on return, or none of it if anything throws. A commit
+    /// inside another joins it.
+    void commit(const std::function<void()>& action);
+
+private:
+    friend class TableBase;
+
+    /// Holds the write lock while it lives; they can nest.
+    class WriteLock {
+    public:
+        explicit WriteLock(Folder& folder);
+        WriteLock(const WriteLock&) = delete;
+        ~WriteLock();
+
+    private:
+        Folder& folder_;
+        bool outermost_;
+    };
+
+    /// A table that the running commit has changed.
+    struct Change {
+        std::shared_ptr<TableFile> file;
+        Path replaces; ///< set when `file` is a whole new table
+    };
+
+    void recover();
+    void land();
+    void discard() noexcept;
+    void writeJournal(const Undo& undo);
+    void dropJournal();
+
+    Path path_;
+    std::vector<TableBase*> tables_;
+    std::optional<File> held_;
+    std::optional<File> writeLock_;
+    bool settled_ = false; ///< no journal of ours, or from before our start, is waiting to be rolled back
+    bool journalListed_ = false;
+    bool committing_ = false;
+    std::map<std::string, Change> changes_;
+    std::vector<Path> staged_;
+};
+
+} // namespace dbf

@@ -1,0 +1,166 @@
+// Buttons, options and lists. A control's name is that of the edit value it holds.
+#pragma once
+
+#include "ui/columns.h"
+#include "ui/messages.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTableView>
+
+namespace korvale {
+
+/// One stop on the way through a window.
+class Control {
+public:
+    virtual ~Control() = default;
+    virtual bool takesFocus() const { return true; }
+    virtual void takeFocus();
+};
+
+/// A control with a rule that runs when the user leaves it.
+class Field : public Control {
+public:
+    void onLeave(Action rule) { rule_ = std::move(rule); }
+    virtual void leave();
+
+private:
+    Action rule_;
+};
+
+enum class Role {
+    Start, ///< begins an entry: first in the footer, and where the focus rests
+    Plain,
+    Confirm, ///< records: stands out
+    Cancel,  ///< like `Back`, acts even when the field left is refused
+    Back,
+};
+
+class Button : public QPushButton, public Control {
+public:
+    Button(const QString& caption, Action action, Role role = Role::Plain);
+    Role role() const { return role_; }
+
+private:
+    Role role_;
+};
+
+class Tick : public QCheckBox, public Control {
+public:
+    Tick(const QString& name, const QString& caption, Action clicked);
+};
+
+/// Buttons that make one stop; the arrow keys move among them.
+class Cluster : public QWidget, public Control {
+public:
+    void takeFocus() override;
+    void step(QAbstractButton* from, int step);
+    /// The button that a key presses from anywhere in the window.
+    virtual QAbstractButton* buttonFor(int) const { return nullptr; }
+
+    void clear() { mark(-1); }
+
+protected:
+    /// Checks one button alone, or none for -1.
+    void mark(int index);
+    int marked() const;
+
+    QList<QAbstractButton*> buttons_;
+};
+
+/// Options, numbered from 1; 0 is none. Choosing one, even the same again, runs the rule and moves on.
+class Choice : public Cluster {
+public:
+    Choice(const QString& name, const QStringList& captions, Qt::Orientation orientation = Qt::Horizontal);
+
+    int value() const { return marked() + 1; }
+    void set(int option) { mark(option - 1); }
+    void onChoose(Action rule) { rule_ = std::move(rule); }
+
+private:
+    Action rule_;
+};
+
+/// A family's colour and name.
+QWidget* badge(const QString& family);
+
+/// One badge button per family, which the keys from F1 on also press.
+class FamilyBar : public Cluster {
+public:
+    explicit FamilyBar(std::function<void(const QString& family)> pressed, const QStringList& offered = families);
+
+    QAbstractButton* buttonFor(int key) const override { return buttons_.value(key - Qt::Key_F1); }
+};
+
+/// A read-only list, in which Enter does what a double click does. It asks only for the rows in view.
+class Grid : public QTableView, public Control {
+public:
+    int count() const { return model()->rowCount(); }
+    void clear() { setCells(0, {}); }
+    /// How many rows the list asks room for.
+    void setRowsWanted(int rows) { rowsWanted_ = rows; }
+    /// For a list that stands beside an entry and is no step of it: Enter passes it by, Tab still stops there.
+    void setAside() { aside_ = true; }
+    bool isAside() const { return aside_; }
+    /// For a list that is worked with single clicks.
+    void pickOnClick();
+    /// Runs on a double click in a list that has no row.
+    void onPickNothing(Action action) { pickNothing_ = std::move(action); }
+    void pickCurrent();
+
+    bool takesFocus() const override { return count() > 0; }
+    void takeFocus() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    Grid(const QString& name, std::vector<Heading> headings);
+
+    void setCells(int count, std::function<QStringList(int)> cells);
+    void setHeadings(std::vector<Heading> headings);
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    std::function<void(int)> pick_;
+
+private:
+    class Model;
+
+    int widthWanted(const Heading& heading) const;
+    void fitColumns();
+
+    Model* model_;
+    Action pickNothing_;
+    int rowsWanted_ = 6;
+    bool picksOnClick_ = false;
+    bool aside_ = false;
+};
+
+template <class T> class List : public Grid {
+public:
+    List(const QString& name, Columns<T> columns) : Grid(name, headingsOf(columns)), columns_(std::move(columns)) {}
+
+    void fill(Rows<T> rows)
+    {
+        rows_ = std::move(rows);
+        setCells(rows_.count, cellsOf(columns_, rows_));
+    }
+
+    /// Changes the columns, and empties the list.
+    void setColumns(Columns<T> columns)
+    {
+        columns_ = std::move(columns);
+        setHeadings(headingsOf(columns_));
+    }
+
+    void onPick(std::function<void(const T&)> action)
+    {
+        pick_ = [this, action](int rank) { action(rows_.at(rank)); };
+    }
+
+private:
+    Columns<T> columns_;
+    Rows<T> rows_;
+};
+
+} // namespace korvale

@@ -1,0 +1,224 @@
+#include "ui/fields.h"
+
+#include "ui/theme.h"
+#include "ui/window.h"
+
+#include <QRegularExpressionValidator>
+#include <QWheelEvent>
+
+namespace korvale {
+namespace {
+
+constexpr int fieldMargins = 22;
+
+class StorableText : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int&) const override
+    {
+        const auto storable = [](QChar c) { return c.isPrint() && dbf::byteOf(c) >= 0; };
+        return std::ranges::all_of(text, storable) ? Acceptable : Invalid;
+    }
+};
+
+/// Sorts what is typed into the three parts of a date, and puts the separators between them.
+class DateTyping : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& cursor) const override
+    {
+        const QString pattern = datePattern();
+        const QChar separator = *std::ranges::find_if(pattern, [](QChar c) { return !c.isLetter(); });
+        const QStringList widths = pattern.split(separator);
+        const bool atEnd = cursor == text.size();
+        QStringList parts{QString()};
+        for (const QChar c : std::as_const(text)) {
+            const bool digit = c >= '0' && c <= '9';
+            if (!digit && !QStringView(u"/.-, ").contains(c))
+                return Invalid;
+            // In the middle of a date a part may be too long for a moment, while it is being corrected.
+            if (!digit || (atEnd && parts.last().size() == widths[parts.size() - 1].size()))
+                parts.push_back({});
+            if (parts.size() > widths.size())
+                return Invalid;
+            if (digit)
+                parts.last() += c;
+        }
+        text = parts.join(separator);
+        if (atEnd)
+            cursor = int(text.size());
+        return text.size() <= pattern.size() + 2 ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+LineField::LineField(const QString& name, int characters) : characters_(characters)
+{
+    setObjectName(name);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void LineField::takeFocus()
+{
+    setFocus();
+    selectAll();
+}
+
+QSize LineField::sizeHint() const
+{
+    ensurePolished();
+    return {characters_ * fontMetrics().horizontalAdvance('0') + fieldMargins, QLineEdit::sizeHint().height()};
+}
+
+QSize LineField::minimumSizeHint() const
+{
+    return {std::min(sizeHint().width(), 160), sizeHint().height()};
+}
+
+void LineField::showOnly(const char* look)
+{
+    setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+    setPlaceholderText({});
+    restyle(this, look);
+}
+
+TextField::TextField(const QString& name, int width) : LineField(name, std::min(width, 28))
+{
+    setMaxLength(width);
+    setValidator(new StorableText(this));
+}
+
+QString TextField::value() const
+{
+    QString typed = text();
+    while (typed.endsWith(' '))
+        typed.chop(1);
+    return typed;
+}
+
+void TextField::set(const QString& text)
+{
+    // What comes from a table is shown whole, even if it is longer than what may be typed.
+    setMaxLength(std::max(maxLength(), int(text.size())));
+    setText(text);
+    setCursorPosition(0);
+}
+
+PasswordField::PasswordField(const QString& name) : TextField(name, 40)
+{
+    setEchoMode(Password);
+    setStyleSheet("lineedit-password-character: 42;");
+}
+
+UnitsField::UnitsField(const QString& name, int wholeDigits, int decimals, Sign sign)
+    : LineField(name, wholeDigits + (decimals ? decimals + 1 : 0)), decimals_(decimals)
+{
+    const QString pattern = QString(sign == Sign::Any ? "-?" : "") + "[0-9]{0," + digits(wholeDigits) + "}" +
+                            (decimals ? "([.,][0-9]{0," + digits(decimals) + "})?" : "");
+    setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    clear();
+}
+
+qint64 UnitsField::units() const
+{
+    const QStringList parts = text().remove(' ').replace(',', '.').split('.');
+    return (parts[0] + parts.value(1).leftJustified(decimals_, '0')).toLongLong();
+}
+
+void UnitsField::setUnits(qint64 units)
+{
+    setText(isReadOnly() && decimals_ ? groupedNumber(units, decimals_) : plainNumber(units, decimals_));
+}
+
+void UnitsField::leave()
+{
+    setUnits(units());
+    LineField::leave();
+}
+
+DateField::DateField(const QString& name) : LineField(name, 10)
+{
+    setValidator(new DateTyping(this));
+    setPlaceholderText(datePattern().replace('d', 'j').replace('M', 'm').replace('y', 'a'));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QDate DateField::value() const
+{
+    const QDate date = QDate::fromString(text(), datePattern().replace("dd", "d").replace("MM", "M"));
+    return date.year() >= 1900 ? date : QDate();
+}
+
+void DateField::leave()
+{
+    if (!text().isEmpty() && !hasDate()) {
+        if (!BaseWindow::of(this)->isAbandoning())
+            refuse("AVERTISSEMENT", "Cette date n'est pas valide. Exemple : " + shown(today()));
+        return;
+    }
+    set(value());
+    LineField::leave();
+}
+
+Picker::Picker(const QString& name, const QStringList& items, int characters)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(characters);
+    setIconSize({0, 0});
+    setMaxVisibleItems(16);
+    setItems(items);
+}
+
+void Picker::setItems(const QStringList& items)
+{
+    QComboBox::clear();
+    addItems(items);
+    clear();
+}
+
+void Picker::set(const QString& text)
+{
+    const int index = text.isEmpty() ? -1 : findText(text);
+    setPlaceholderText(index < 0 && !text.isEmpty() ? text : " ");
+    setCurrentIndex(index);
+}
+
+void Picker::onChoose(Action rule)
+{
+    connect(this, &QComboBox::activated, this,
+            [this, rule] { BaseWindow::of(this)->act(this, rule, BaseWindow::Then::Stay); });
+}
+
+// A turn of the wheel in passing must not change a client or a box unseen.
+void Picker::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+PeriodFields::PeriodFields()
+{
+    setLayout(across({label("DU:"), rD1, label("AU:"), rD2, slack}));
+    rD1->onLeave([this] {
+        if (rD1->hasDate()) {
+            rD2->set(today());
+            enable(rD2);
+        }
+    });
+}
+
+Verdict PeriodFields::checkComplete() const
+{
+    if (!rD1->hasDate() || !rD2->hasDate())
+        return Refusal{"Conffirmation", "Entrer une date de votre choix"};
+    return {};
+}
+
+} // namespace korvale

@@ -1,0 +1,143 @@
+// Entry fields. Each takes only what a table can store.
+#pragma once
+
+#include "ui/controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace korvale {
+
+class LineField : public QLineEdit, public Field {
+public:
+    bool takesFocus() const override { return !isReadOnly(); }
+    void takeFocus() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    /// The field only shows a value from now on; `look` is "shown", or "total" for a figure that stands out.
+    void showOnly(const char* look);
+
+protected:
+    /// `characters` is the room that the field asks for.
+    LineField(const QString& name, int characters);
+
+private:
+    int characters_;
+};
+
+template <class F> F* readOnly(F* field)
+{
+    field->showOnly("shown");
+    return field;
+}
+
+/// Read-only, in large figures.
+template <class F> F* prominent(F* field)
+{
+    field->showOnly("total");
+    return field;
+}
+
+class TextField : public LineField {
+public:
+    TextField(const QString& name, int width);
+
+    /// Without trailing blanks, as a table would give it back.
+    QString value() const;
+    bool isBlank() const { return value().isEmpty(); }
+    void set(const QString& text);
+};
+
+class PasswordField : public TextField {
+public:
+    explicit PasswordField(const QString& name);
+};
+
+enum class Sign { Positive, Any };
+
+/// What the fields for numbers share. A comma and a point both make the decimal mark.
+class UnitsField : public LineField {
+public:
+    void clear() { setUnits(0); }
+    bool isZero() const { return units() == 0; }
+    void leave() override;
+
+protected:
+    UnitsField(const QString& name, int wholeDigits, int decimals, Sign sign);
+
+    qint64 units() const;
+    void setUnits(qint64 units);
+
+private:
+    int decimals_;
+};
+
+template <class T, int usualDigits> class HundredthsField : public UnitsField {
+public:
+    explicit HundredthsField(const QString& name, int wholeDigits = usualDigits)
+        : UnitsField(name, wholeDigits, 2, Sign::Positive)
+    {}
+
+    T value() const { return T::fromUnits(units()); }
+    void set(T value) { setUnits(value.units()); }
+};
+
+using MoneyField = HundredthsField<Money, 8>;
+using RateField = HundredthsField<Rate, 2>;
+
+class WholeField : public UnitsField {
+public:
+    explicit WholeField(const QString& name, int digits = 6, Sign sign = Sign::Positive)
+        : UnitsField(name, digits, 0, sign)
+    {}
+
+    Whole value() const { return units(); }
+    void set(Whole value) { setUnits(value); }
+};
+
+/// The separators come by themselves. Leaving it with something that is not a date is refused.
+class DateField : public LineField {
+public:
+    explicit DateField(const QString& name);
+
+    QDate value() const;
+    bool hasDate() const { return value().isValid(); }
+    void set(QDate date) { setText(shown(date)); }
+    void leave() override;
+};
+
+/// A drop-down to pick from; nothing is chosen at first.
+class Picker : public QComboBox, public Field {
+public:
+    explicit Picker(const QString& name, const QStringList& items = {}, int characters = 24);
+
+    void setItems(const QStringList& items);
+    /// Empty when nothing is chosen.
+    QString value() const { return currentIndex() < 0 ? QString() : currentText(); }
+    bool isChosen() const { return currentIndex() >= 0; }
+    /// A text that the list lacks is shown all the same, but is not chosen.
+    void set(const QString& text);
+    /// Forgets the choice, and keeps the items.
+    void clear() { set({}); }
+    /// Runs when the user picks an item, which is not leaving.
+    void onChoose(Action rule);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+/// "DU:" and "AU:". By default, leaving the first with a date puts today into the second and enables it.
+class PeriodFields : public QWidget {
+public:
+    PeriodFields();
+
+    Period value() const { return {rD1->value(), rD2->value()}; }
+    /// Refuses a period that lacks a date.
+    Verdict checkComplete() const;
+
+    DateField* const rD1 = new DateField("rD1");
+    DateField* const rD2 = new DateField("rD2");
+};
+
+} // namespace korvale

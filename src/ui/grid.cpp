@@ -1,0 +1,190 @@
+#include "ui/controls.h"
+
+#include "ui/window.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace korvale {
+namespace {
+
+constexpr int lineHeight = 23;
+constexpr int cellMargins = 14;
+
+} // namespace
+
+class Grid::Model : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    const std::vector<Heading>& headings() const { return headings_; }
+
+    void reset(std::vector<Heading> headings, int count, std::function<QStringList(int)> cells)
+    {
+        beginResetModel();
+        headings_ = std::move(headings);
+        count_ = count;
+        cells_ = std::move(cells);
+        cachedRow_ = -1;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& = {}) const override { return count_; }
+    int columnCount(const QModelIndex& = {}) const override { return int(headings_.size()); }
+
+    QVariant headerData(int column, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || column >= columnCount())
+            return {};
+        const Heading& heading = headings_[std::size_t(column)];
+        if (role == Qt::TextAlignmentRole)
+            return int((heading.isNumber ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return role == Qt::DisplayRole ? heading.text : QVariant();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole)
+            return headerData(index.column(), Qt::Horizontal, role);
+        if (role != Qt::DisplayRole || !cells_)
+            return {};
+        try {
+            if (cachedRow_ != index.row())
+                cached_ = cells_(index.row());
+            cachedRow_ = index.row();
+            return cached_.value(index.column());
+        } catch (const dbf::Error& error) {
+            // No message can be shown while painting; it is shown just after, and once.
+            cells_ = nullptr;
+            QTimer::singleShot(0, this, [error] { guarded([&] { throw error; }); });
+            return {};
+        }
+    }
+
+private:
+    std::vector<Heading> headings_;
+    int count_ = 0;
+    mutable std::function<QStringList(int)> cells_;
+    mutable int cachedRow_ = -1;
+    mutable QStringList cached_;
+};
+
+Grid::Grid(const QString& name, std::vector<Heading> headings) : model_(new Model(this))
+{
+    setObjectName(name);
+    setModel(model_);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setAlternatingRowColors(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(lineHeight);
+    verticalHeader()->setDefaultSectionSize(lineHeight);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    setHeadings(std::move(headings));
+}
+
+void Grid::setHeadings(std::vector<Heading> headings)
+{
+    model_->reset(std::move(headings), 0, {});
+    fitColumns();
+}
+
+void Grid::setCells(int count, std::function<QStringList(int)> cells)
+{
+    model_->reset(model_->headings(), count, std::move(cells));
+    fitColumns();
+}
+
+void Grid::pickOnClick()
+{
+    picksOnClick_ = true;
+    connect(this, &QTableView::clicked, this, &Grid::pickCurrent);
+}
+
+void Grid::pickCurrent()
+{
+    const int rank = currentIndex().row();
+    BaseWindow::of(this)->act(
+        this,
+        [&] {
+            if (rank >= 0 && pick_)
+                pick_(rank);
+            else if (count() == 0 && pickNothing_)
+                pickNothing_();
+        },
+        BaseWindow::Then::Stay);
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (picksOnClick_ || event->button() != Qt::LeftButton || (!index.isValid() && count() > 0))
+        return;
+    setCurrentIndex(index);
+    pickCurrent();
+}
+
+void Grid::takeFocus()
+{
+    if (!currentIndex().isValid() || !selectionModel()->hasSelection())
+        selectRow(std::max(0, rowAt(0)));
+    setFocus();
+}
+
+int Grid::widthWanted(const Heading& heading) const
+{
+    return std::max(heading.width * fontMetrics().horizontalAdvance('0'),
+                    fontMetrics().horizontalAdvance(heading.text)) +
+           cellMargins;
+}
+
+QSize Grid::sizeHint() const
+{
+    int width = 2 * frameWidth();
+    for (const Heading& heading : model_->headings())
+        width += widthWanted(heading);
+    return {width, (rowsWanted_ + 1) * lineHeight + 4};
+}
+
+QSize Grid::minimumSizeHint() const
+{
+    return {sizeHint().width() * 3 / 4, 3 * lineHeight + 4};
+}
+
+void Grid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void Grid::fitColumns()
+{
+    const std::vector<Heading>& headings = model_->headings();
+    const bool hasText = std::ranges::any_of(headings, &Heading::stretches);
+    int room = viewport()->width();
+    int shares = 0;
+    for (const Heading& heading : headings) {
+        if (heading.stretches || !hasText)
+            shares += widthWanted(heading);
+        else
+            room -= widthWanted(heading);
+    }
+    for (int column = 0; const Heading& heading : headings) {
+        int width = widthWanted(heading);
+        if (heading.stretches || !hasText) {
+            const int share = std::exchange(width, room * width / shares);
+            room -= width;
+            shares -= share;
+        }
+        setColumnWidth(column++, width);
+    }
+}
+
+} // namespace korvale

@@ -1,0 +1,41 @@
+#include "ui/messages.h"
+
+#include <QMessageBox>
+
+namespace korvale {
+namespace {
+
+int showMessage(QMessageBox::Icon icon, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox message(icon, title, text, buttons);
+    message.setTextFormat(Qt::PlainText);
+    message.setDefaultButton(buttons & QMessageBox::No ? QMessageBox::No : QMessageBox::Ok);
+    return showModal(message);
+}
+
+} // namespace
+
+void tell(const QString& title, const QString& text)
+{
+    showMessage(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+}
+
+bool ask(const QString& title, const QString& text)
+{
+    return showMessage(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool guarded(const Action& action)
+{
+    try {
+        if (action)
+            action();
+        return true;
+    } catch (const dbf::Error& error) {
+        showMessage(QMessageBox::Critical, "Erreur",
+                    "L'opération n'a pas abouti.\n\n" + QString::fromUtf8(error.what()), QMessageBox::Ok);
+        return false;
+    }
+}
+
+} // namespace korvale

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/ledger.h"
+
+#include <functional>
+
+class QDialog;
+
+namespace korvale {
+
+using Action = std::function<void()>;
+
+void tell(const QString& title, const QString& text);
+/// Oui or Non. Enter answers Non, so that typing ahead confirms nothing.
+bool ask(const QString& title, const QString& text);
+
+/// Shows the refusal, if there is one. The field being left then keeps the focus, and the click that left it is lost.
+bool refused(const Verdict& verdict);
+inline void refuse(const QString& title, const QString& text)
+{
+    refused(Refusal{title, text});
+}
+
+/// The one place where a failure of the disk or of a file is caught and shown. False after one.
+bool guarded(const Action& action);
+
+/// Shows any dialog over the window in use, and gives its result.
+int showModal(QDialog& dialog);
+
+} // namespace korvale

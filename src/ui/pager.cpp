@@ -1,0 +1,358 @@
+#include "ui/pager.h"
+
+#include "ui/theme.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+
+namespace korvale {
+namespace {
+
+constexpr int cellMargin = 10;
+/// The width of a digit, as a share of the size of the type.
+constexpr double digitWidth = 0.64;
+
+struct Type {
+    int size;
+    bool bold = false;
+    QColor colour = theme::ink;
+
+    QFont font() const
+    {
+        QFont font(theme::fontFamily);
+        font.setPixelSize(size);
+        font.setBold(bold);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        return font;
+    }
+};
+
+/// Qt does not report a PDF that a full disk has cut short.
+bool isWholePdf(const QString& name)
+{
+    QFile file(name);
+    return file.open(QFile::ReadOnly) && file.size() > 16 && file.seek(file.size() - 16) &&
+           file.read(16).contains("%%EOF");
+}
+
+} // namespace
+
+class Pager::Pen {
+public:
+    /// A ticket printer has no colour and no grey.
+    Pen(QPainter* painter, bool blackOnly) : painter_(painter), blackOnly_(blackOnly) {}
+
+    /// One line: a figure is set smaller until it fits, a text is elided.
+    void line(const QRect& rect, const QString& text, Type type, bool isNumber) const
+    {
+        if (!painter_ || text.isEmpty())
+            return;
+        const auto tooWide = [&] { return QFontMetricsF(type.font()).horizontalAdvance(text) > rect.width(); };
+        for (const int least = isNumber ? 8 : type.size * 4 / 5; type.size > least && tooWide();)
+            --type.size;
+        use(type);
+        painter_->drawText(
+            rect,
+            Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip | (isNumber ? Qt::AlignRight : Qt::AlignLeft),
+            tooWide() ? QFontMetricsF(type.font()).elidedText(text, Qt::ElideRight, rect.width()) : text);
+    }
+
+    /// As many lines as the text needs; answers where they end.
+    int paragraph(int x, int y, int width, const QString& text, const Type& type, int alignment = Qt::AlignLeft) const
+    {
+        if (text.isEmpty())
+            return y;
+        const QFontMetricsF metrics(type.font());
+        const QRectF room(x, y, width, 10000);
+        int flags = alignment | Qt::TextWordWrap;
+        if (metrics.boundingRect(room, flags, text).width() > width)
+            flags = alignment | Qt::TextWrapAnywhere;
+        if (painter_) {
+            use(type);
+            painter_->drawText(room, flags, text);
+        }
+        return y + qCeil(metrics.boundingRect(room, flags, text).height());
+    }
+
+    void shade(const QRect& rect, const QColor& colour) const
+    {
+        if (painter_ && !blackOnly_)
+            painter_->fillRect(rect, colour);
+    }
+
+    void rule(int x, int y, int width, int thickness, const QColor& colour) const
+    {
+        if (painter_)
+            painter_->fillRect(QRect(x, y, width, blackOnly_ ? 2 : thickness), blackOnly_ ? Qt::black : colour);
+    }
+
+    void image(const QRect& rect, const QImage& image) const
+    {
+        if (painter_)
+            painter_->drawImage(rect, image);
+    }
+
+private:
+    void use(const Type& type) const
+    {
+        painter_->setFont(type.font());
+        painter_->setPen(blackOnly_ ? Qt::black : type.colour);
+    }
+
+    QPainter* painter_;
+    bool blackOnly_;
+};
+
+Pager::Pager(const Report& report) : report_(report)
+{
+    struct Sheet {
+        QSize size;
+        int margin;
+        int text;
+    };
+    static constexpr Sheet sheets[] = {
+        {{2100, 2970}, 150, 31}, {{2970, 2100}, 120, 31}, {{1480, 2100}, 100, 27}, {{800, 0}, 45, 26}};
+    const Sheet& sheet = sheets[int(report.paper)];
+    page_ = sheet.size;
+    left_ = top_ = sheet.margin;
+    width_ = page_.width() - 2 * left_;
+    textSize_ = sheet.text;
+
+    // The type shrinks until the columns have the room they ask for; what is left goes to the text columns.
+    int characters = 0;
+    int stretching = 0;
+    for (const Heading& heading : report.headings) {
+        characters += heading.width;
+        stretching += heading.stretches ? heading.width : 0;
+    }
+    const int room = width_ - 2 * cellMargin * int(report.headings.size());
+    const double perCharacter = std::min(textSize_ * digitWidth, double(room) / std::max(1, characters));
+    const double spare = room - perCharacter * characters;
+    tableSize_ = std::max(19, qRound(perCharacter / digitWidth));
+    rowHeight_ = tableSize_ * 9 / 5;
+    edges_ = {left_};
+    for (double edge = left_; const Heading& heading : report.headings) {
+        const double share = !stretching         ? double(heading.width) / characters
+                             : heading.stretches ? double(heading.width) / stretching
+                                                 : 0;
+        edge += 2 * cellMargin + perCharacter * heading.width + spare * share;
+        edges_.push_back(qRound(edge));
+    }
+
+    const Pen measure(nullptr, isTicket());
+    const auto rowsTop = [&](int page) { return drawHeadings(measure, drawHead(measure, top_, page)); };
+    const int closingHeight = drawClosing(measure, 0);
+    const int footHeight = drawFoot(measure, 0, 0);
+    if (isTicket())
+        page_.setHeight(
+            std::max(page_.width() + 1, rowsTop(0) + rowTotal() * rowHeight_ + closingHeight + footHeight + top_));
+    footTop_ = page_.height() - top_ * 2 / 3 - footHeight;
+    firstPageRows_ = std::max(1, (footTop_ - rowsTop(0)) / rowHeight_);
+    otherPageRows_ = std::max(1, (footTop_ - rowsTop(1)) / rowHeight_);
+
+    const int overflow = std::max(0, rowTotal() - firstPageRows_);
+    pageCount_ = 1 + (overflow + otherPageRows_ - 1) / otherPageRows_;
+    lastPageStart_ = pageCount_ == 1 ? 0 : firstPageRows_ + (pageCount_ - 2) * otherPageRows_;
+    // When the closing block needs a page of its own, the totals and the last record go with it.
+    if (rowsTop(pageCount_ - 1) + (rowTotal() - lastPageStart_) * rowHeight_ + closingHeight > footTop_) {
+        lastPageStart_ = std::max(lastPageStart_, rowTotal() - int(report.closingRows.size()) - 1);
+        ++pageCount_;
+    }
+}
+
+int Pager::rowTotal() const
+{
+    if (report_.headings.empty())
+        return 0;
+    return int(report_.openingRows.size() + report_.closingRows.size()) + std::max(1, report_.rowCount);
+}
+
+int Pager::firstRowOf(int page) const
+{
+    if (page >= pageCount_ - 1)
+        return page == pageCount_ ? rowTotal() : lastPageStart_;
+    return page == 0 ? 0 : firstPageRows_ + (page - 1) * otherPageRows_;
+}
+
+void Pager::paint(QPainter& painter, int page) const
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const Pen pen(&painter, isTicket());
+    int y = drawHeadings(pen, drawHead(pen, top_, page));
+    for (int rank = firstRowOf(page); rank < firstRowOf(page + 1); ++rank)
+        y = drawRow(pen, y, rank);
+    if (page == pageCount_ - 1)
+        drawClosing(pen, y);
+    drawFoot(pen, footTop_, page);
+}
+
+int Pager::drawHead(const Pen& pen, int y, int page) const
+{
+    const int size = textSize_;
+    if (page > 0) {
+        const QString reminder = report_.title + (report_.subtitle.isEmpty() ? "" : " – " + report_.subtitle);
+        return pen.paragraph(left_, y, width_, reminder, {size, false, theme::muted}) + size;
+    }
+
+    int x = left_;
+    int logoEnd = y;
+    if (!report_.logo.isNull()) {
+        const QSize fitted =
+            report_.logo.size().scaled(isTicket() ? width_ : width_ * 2 / 5, size * 8, Qt::KeepAspectRatio);
+        pen.image({QPoint(isTicket() ? left_ + (width_ - fitted.width()) / 2 : left_, y), fitted}, report_.logo);
+        logoEnd = y + fitted.height();
+        if (isTicket())
+            y = logoEnd + size;
+        else
+            x += fitted.width() + 2 * size;
+    }
+    const int alignment = isTicket() ? Qt::AlignHCenter : x > left_ ? Qt::AlignRight : Qt::AlignLeft;
+    const int room = left_ + width_ - x;
+    y = pen.paragraph(x, y, room, report_.shop, {size * 6 / 5, true}, alignment);
+    y = pen.paragraph(x, y + size / 4, room, report_.title, {size * (isTicket() ? 13 : 18) / 10, true, theme::accent},
+                      alignment);
+    y = pen.paragraph(x, y + size / 4, room, report_.subtitle, {size, false, theme::muted}, alignment);
+    y = std::max(y, logoEnd) + size * 2 / 3;
+    pen.rule(left_, y, width_, 5, theme::accent);
+    return drawFacts(pen, y + size);
+}
+
+int Pager::drawFacts(const Pen& pen, int y) const
+{
+    const Type labels{textSize_, false, theme::muted};
+    int indent = 0;
+    for (const Figure& fact : report_.facts)
+        if (!fact.value.isEmpty())
+            indent = std::max(indent, QFontMetrics(labels.font()).horizontalAdvance(fact.label) + textSize_);
+    for (const Figure& fact : report_.facts) {
+        if (fact.value.isEmpty())
+            continue;
+        pen.paragraph(left_, y, indent, fact.label, labels);
+        y = pen.paragraph(left_ + indent, y, width_ - indent, fact.value, {textSize_, fact.strong}) + textSize_ / 3;
+    }
+    return indent ? y + textSize_ * 2 / 3 : y;
+}
+
+int Pager::drawHeadings(const Pen& pen, int y) const
+{
+    if (report_.headings.empty())
+        return y;
+    // A heading breaks where its text does.
+    qsizetype lines = 1;
+    for (const Heading& heading : report_.headings)
+        lines = std::max(lines, heading.text.count('\n') + 1);
+    const int lineHeight = tableSize_ * 5 / 4;
+    const int height = rowHeight_ + int(lines - 1) * lineHeight;
+    pen.shade({left_, y, width_, height}, theme::accent);
+    for (std::size_t column = 0; const Heading& heading : report_.headings) {
+        const QStringList parts = heading.text.split('\n');
+        QRect rect(edges_[column] + cellMargin, y + int(lines - parts.size()) * lineHeight,
+                   edges_[column + 1] - edges_[column] - 2 * cellMargin, rowHeight_);
+        for (const QString& part : parts) {
+            pen.line(rect, part, {tableSize_ * 9 / 10, true, Qt::white}, heading.isNumber);
+            rect.translate(0, lineHeight);
+        }
+        ++column;
+    }
+    pen.rule(left_, y + height - 2, width_, 2, theme::accent);
+    return y + height;
+}
+
+int Pager::drawRow(const Pen& pen, int y, int rank) const
+{
+    const int record = rank - int(report_.openingRows.size());
+    const int closing = record - std::max(1, report_.rowCount);
+    const bool bold = record < 0 || closing >= 0;
+    if (!bold && report_.rowCount == 0) {
+        pen.paragraph(left_, y + tableSize_ / 3, width_, "Aucune ligne", {tableSize_, false, theme::muted},
+                      Qt::AlignHCenter);
+        return y + rowHeight_;
+    }
+    const QStringList cells = record < 0     ? report_.openingRows[std::size_t(rank)]
+                              : closing >= 0 ? report_.closingRows[std::size_t(closing)]
+                                             : report_.cells(record);
+    if (bold || record % 2)
+        pen.shade({left_, y, width_, rowHeight_}, bold ? theme::tint : theme::ground.lighter(102));
+    if (closing == 0)
+        pen.rule(left_, y, width_, 2, theme::accent);
+    const std::size_t count = report_.headings.size();
+    for (std::size_t column = 0; column < count; ++column) {
+        // The label of a bold row runs on over the empty cells after it.
+        const bool isLabel = bold && column == 0;
+        std::size_t end = column + 1;
+        while (isLabel && end < count && cells.value(qsizetype(end)).isEmpty())
+            ++end;
+        const QRect rect(edges_[column] + cellMargin, y, edges_[end] - edges_[column] - 2 * cellMargin, rowHeight_);
+        pen.line(rect, cells.value(qsizetype(column)), {tableSize_, bold},
+                 report_.headings[column].isNumber && !isLabel);
+    }
+    return y + rowHeight_;
+}
+
+int Pager::drawClosing(const Pen& pen, int y) const
+{
+    const int size = textSize_;
+    if (!report_.headings.empty() && report_.closingRows.empty())
+        pen.rule(left_, y, width_, 2, theme::accent);
+    if (!report_.closing.empty())
+        y += isTicket() ? size / 2 : size;
+    const int width = isTicket() || report_.headings.empty() ? width_ : std::min(width_, size * 29);
+    const int x = left_ + width_ - width;
+    for (const Figure& figure : report_.closing) {
+        const QRect rect(x, y, width, size * (isTicket() ? 3 : 4) / 2);
+        if (figure.strong)
+            pen.shade(rect, theme::tint);
+        const Type type{figure.strong ? size * 11 / 10 : size, figure.strong};
+        pen.line(rect.adjusted(cellMargin, 0, -width / 2, 0), figure.label, type, false);
+        pen.line(rect.adjusted(width / 2, 0, -cellMargin, 0), figure.value, type, true);
+        y += rect.height();
+    }
+    if (!report_.remark.isEmpty())
+        y = pen.paragraph(left_, y + size, width_, report_.remark, {isTicket() ? size * 9 / 10 : size});
+    return y;
+}
+
+int Pager::drawFoot(const Pen& pen, int y, int page) const
+{
+    const Type small{textSize_ * 4 / 5, false, theme::muted};
+    y += textSize_;
+    pen.rule(left_, y, width_, 2, theme::rule);
+    y = pen.paragraph(left_, y + textSize_ / 2, width_, report_.footer, small, Qt::AlignHCenter);
+    return pen.paragraph(left_, y, width_, "page " + digits(page + 1) + " / " + digits(pageCount_), small,
+                         isTicket() ? Qt::AlignHCenter : Qt::AlignRight);
+}
+
+void Pager::prepare(QPrinter& printer) const
+{
+    const bool landscape = report_.paper == Paper::A4Landscape;
+    printer.setDocName(report_.title);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QSizeF(landscape ? page_.transposed() : page_) / 10, QPageSize::Millimeter));
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool Pager::print(QPrinter& printer) const
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // True to size, unless the paper chosen is smaller than the report's.
+    const QSizeF paper = printer.paperRect(QPrinter::DevicePixel).size();
+    const double scale =
+        std::min({printer.resolution() / 254.0, paper.width() / page_.width(), paper.height() / page_.height()});
+    painter.scale(scale, scale);
+    const QPageRanges wanted = printer.pageRanges();
+    bool first = true;
+    for (int page = 0; page < pageCount_; ++page) {
+        if (!wanted.isEmpty() && !wanted.contains(page + 1))
+            continue;
+        if (!std::exchange(first, false) && !printer.newPage())
+            return false;
+        paint(painter, page);
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted &&
+           (printer.outputFormat() != QPrinter::PdfFormat || isWholePdf(printer.outputFileName()));
+}
+
+} // namespace korvale

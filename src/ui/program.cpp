@@ -1,0 +1,22 @@
+#include "ui/program.h"
+
+#include "ui/messages.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+
+namespace korvale {
+
+int runProgram(int, char* argv[], const std::function<int(Books&)>& body)
+{
+    int ownNameOnly = 1;
+    const QApplication application(ownNameOnly, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyTheme();
+    Books books(std::filesystem::current_path());
+    int status = 1;
+    guarded([&] { status = body(books); });
+    return status;
+}
+
+} // namespace korvale

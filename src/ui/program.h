@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/books.h"
+
+#include <functional>
+
+namespace korvale {
+
+/// Starts a program on the books of the working folder, and gives its exit status: that of `body`, or 1 after a
+/// failure, which is told.
+int runProgram(int argc, char* argv[], const std::function<int(Books&)>& body);
+
+} // namespace korvale

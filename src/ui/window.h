@@ -1,0 +1,152 @@
+// The base of every window, and the way the user moves through one.
+//
+// - Enter, Tab, or a click elsewhere in the window *leaves* the field in hand: its rule runs once, and only then is
+//   the next control chosen, so that the rule can enable it. Nothing else that takes the focus is leaving.
+// - The order of the controls is the order in which the body lays them out, then the footer, confirming buttons first.
+// - Every rule and every button's action runs under `guarded()`.
+#pragma once
+
+#include "data/ledger.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QTimer;
+
+namespace korvale {
+
+class BaseWindow : public QDialog {
+public:
+    enum class Frame { Border, TitleBar };
+
+    /// The caption is also the heading, until `setHeading()` gives another.
+    explicit BaseWindow(const QString& caption, Frame frame = Frame::Border);
+
+    /// Shows the window over the one in use, until it closes.
+    void run();
+
+    /// The window that a control stands in, or the one in use; null when there is none.
+    static BaseWindow* of(const QWidget* control);
+    static BaseWindow* top();
+
+    enum class Then { Stay, MoveOn, MoveBack, Continue };
+    /// Runs the rule or the action of a control, then places the focus: where the action put it; back on the control
+    /// after a refusal or a failure; otherwise as `then` says. False after a refusal or a failure.
+    bool act(QWidget* control, const Action& action, Then then);
+
+    /// Whether the field is being left for "ANNULER" or "RETOUR". A rule that records something asks this first.
+    bool isAbandoning() const { return abandoning_; }
+
+protected:
+    void setHeading(const QString& heading);
+    /// The window is as large as its content asks, and at least `size`.
+    void setBody(const Item& body, QSize size = {});
+    /// Adds a button to the footer, where its role gives it its place.
+    Button* addButton(const QString& caption, Role role, Action action);
+    /// Adds something else to the left of the footer.
+    void addToFooter(const Item& item);
+    /// "RETOUR", which closes the window. A window that has none hides it.
+    Button* backButton() const { return back_; }
+    /// Runs an action at intervals while the window is open, from when the timer is started; a failure stops it.
+    QTimer* timer(int milliseconds, Action action);
+
+    void reject() override {}
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    friend void focusOn(QWidget*);
+    friend bool refused(const Verdict&);
+    friend int showModal(QDialog&);
+
+    std::vector<QWidget*> controls() const;
+    QWidget* controlAt(QWidget* widget) const;
+    QWidget* neighbour(QWidget* control, int step) const;
+    QWidget* home() const;
+    void take(QWidget* control);
+    bool leave(QWidget* control, Then then);
+    bool keyPressed(QWidget* widget, const QKeyEvent& event);
+    bool mousePressed(QWidget* widget);
+
+    QLabel* heading_;
+    QVBoxLayout* body_;
+    QWidget* footer_;
+    std::map<Role, QHBoxLayout*> places_;
+    Button* back_;
+
+    QPointer<QWidget> current_; ///< the control in hand
+    QPointer<QWidget> wanted_;  ///< where the running action has put the focus
+    QPointer<QLineEdit> clickedInto_;
+    bool refused_ = false;
+    bool interrupted_ = false; ///< the running action has shown a dialog
+    bool abandoning_ = false;
+};
+
+/// A window over the shop's books.
+class Window : public BaseWindow {
+public:
+    Window(Books& books, const QString& caption, Frame frame = Frame::Border)
+        : BaseWindow(caption, frame), books_(books)
+    {}
+
+protected:
+    Books& books_;
+};
+
+/// Puts the focus on a control of a window's body or footer, once the running action is over. The field that had it
+/// is not left.
+void focusOn(QWidget* control);
+
+template <class... Widgets> void enableIf(bool condition, Widgets*... widgets)
+{
+    (widgets->setEnabled(condition), ...);
+}
+template <class... Widgets> void enable(Widgets*... widgets)
+{
+    enableIf(true, widgets...);
+}
+template <class... Widgets> void disable(Widgets*... widgets)
+{
+    enableIf(false, widgets...);
+}
+template <class... Widgets> void showIf(bool condition, Widgets*... widgets)
+{
+    (widgets->setVisible(condition), ...);
+}
+/// Back to blank, 0, no date, no choice or no row.
+template <class... Controls> void blank(Controls*... controls)
+{
+    (controls->clear(), ...);
+}
+/// Enables a control and puts the focus there.
+void startAt(QWidget* control);
+
+/// Closes every window, which ends the program.
+void quitProgram();
+/// Asks whether to quit.
+bool confirmQuit();
+
+/// Windows by their short names.
+class Registry {
+public:
+    using Maker = std::function<std::unique_ptr<Window>(Books&)>;
+
+    /// The window is made as `W(books, arguments...)`.
+    template <class W, class... Arguments> void add(const QString& name, Arguments... arguments)
+    {
+        makers_[name] = [=](Books& books) { return std::make_unique<W>(books, arguments...); };
+    }
+    bool has(const QString& name) const { return makers_.contains(name); }
+    QStringList names() const;
+    std::unique_ptr<Window> make(const QString& name, Books& books) const;
+
+private:
+    std::map<QString, Maker> makers_;
+};
+
+} // namespace korvale

@@ -1,0 +1,294 @@
+#include "support/failing_disk.h"
+#include "support/shop.h"
+
+#include <QtEndian>
+
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace korvale {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Item {
+    QString name;
+    Money price;
+    Whole count = 0;
+    QDate day;
+
+    static dbf::Columns<Item> columns()
+    {
+        return {{"name", &Item::name, 12}, {"price", &Item::price, 8}, {"count", &Item::count, 4}, {"day", &Item::day}};
+    }
+};
+
+struct Dossier : Item {
+    Moment stamp;
+    QByteArray object;
+
+    static dbf::Columns<Dossier> columns()
+    {
+        return Item::columns().plus<Dossier>({{"stamp", &Dossier::stamp}, {"object", &Dossier::object}});
+    }
+};
+
+struct Tables : dbf::Folder {
+    using Folder::Folder;
+
+    Table<Item> items{*this, "items"};
+    Table<Item> others{*this, "others"};
+    Table<Dossier> dossiers{*this, "dossiers"};
+    Table<Item> work{*this, "work", dbf::Keeping::Work};
+
+    Texts all()
+    {
+        return dump(items, &Item::name, &Item::price, &Item::count, &Item::day) + Texts{"-"} +
+               dump(others, &Item::name) + Texts{"-", dossiers.first().object};
+    }
+};
+
+class Engine : public testing::Test {
+protected:
+    Engine()
+    {
+        for (dbf::TableBase* table : tables.tables())
+            table->create();
+    }
+
+    void addThree() { tables.items.replace({{"b", 1.5_dh, 1, QDate(2026, 1, 31)}, {"a", 2_dh, 2}, {"b", 3_dh, 3}}); }
+    Texts names(const Table<Item>& table) { return dump(table, &Item::name, &Item::count); }
+
+    TemporaryFolder folder;
+    Tables tables{folder.path()};
+    const dbf::Path file = folder.path() / "items.dbf";
+};
+
+TEST_F(Engine, AnotherReaderSeesEveryKindOfField)
+{
+    tables.dossiers.replace(
+        {{{"Été à 5€", -12.05_dh, -7, QDate(2024, 2, 29)}, {QDate(2026, 3, 10), QTime(23, 59, 58)}, "a\tb"}, {}});
+    EXPECT_EQ(readByPython(folder.path() / "dossiers.dbf"),
+              Texts({"Été à 5€|-12.05|-7|2024-02-29|2026-03-10 23:59:58|b'a\\tb'", "|0.0|0|None|None|None"}));
+    EXPECT_EQ(dump(tables.dossiers, &Item::name, &Item::price, &Item::day, &Dossier::stamp),
+              Texts({"Été à 5€|-12.05|29/02/2024|10/03/2026 23:59:58", "|0.00||"}));
+
+    const auto size = file_size(folder.path() / "dossiers.fpt");
+    tables.dossiers.replace({{{}, {}, "c\td"}});
+    EXPECT_EQ(tables.dossiers.first().object, "c\td");
+    EXPECT_EQ(file_size(folder.path() / "dossiers.fpt"), size);
+}
+
+TEST_F(Engine, UsesAnotherWritersTableAndKeepsItsOwnFields)
+{
+    struct Short {
+        QString name;
+        Money price;
+        static dbf::Columns<Short> columns() { return {{"name", &Short::name, 12}, {"price", &Short::price, 8}}; }
+    };
+    const QString made = (folder.path() / "made.dbf").c_str();
+    outputOf("dbfcreate", {made, "-n", "PRICE", "12", "3", "-s", "EXTRA", "5", "-s", "NAME", "30"});
+    for (const char* name : {"first", "gone", "third"})
+        outputOf("dbfadd", {made, "-4.255", "kept", name});
+    std::string bytes = contentOf(made.toStdString());
+    bytes[bytes.find("gone") - 18] = '*';
+    setContent(folder.path() / "FOREIGN.DBF", bytes);
+
+    Table<Short> foreign(tables, "foreign");
+    EXPECT_EQ(dump(foreign, &Short::name, &Short::price), Texts({"first|-4.26", "third|-4.26"}));
+    foreign.updateFirst(where(&Short::name, "third"), [](Short& s) { s = {"a name of over twelve", 1_dh}; });
+    foreign.removeAll(where(&Short::name, "first"));
+    foreign.append({"new", 2_dh});
+    EXPECT_EQ(readByPython(folder.path() / "FOREIGN.DBF"), Texts({"1.0|kept|a name of over twelve", "2.0||new"}));
+}
+
+TEST_F(Engine, FindsSortsRemovesAndCopies)
+{
+    addThree();
+    EXPECT_EQ(tables.items.find(where(&Item::name, "b  "))->count, 1);
+    EXPECT_FALSE(tables.items.any(where(&Item::name, "B")));
+    EXPECT_FALSE(tables.items.any(where(&Item::name, "")));
+    EXPECT_EQ(tables.items.sum(&Item::price, where(&Item::name, "b")), 4.5_dh);
+
+    tables.items.sortInto(tables.work, &Item::name);
+    EXPECT_EQ(names(tables.work), Texts({"a|2", "b|1", "b|3"}));
+    tables.items.copyTo(folder.path() / "copy.dbf");
+    tables.items.removeFirst(where(&Item::name, "b"));
+    tables.items.appendFrom(folder.path() / "copy.dbf");
+    EXPECT_EQ(names(tables.items), Texts({"a|2", "b|3", "b|1", "a|2", "b|3"}));
+}
+
+TEST_F(Engine, ScansSeeTheRunningCommitAcrossBlocks)
+{
+    tables.items.replace(std::vector<Item>(10'000, {"old", 1_dh, 1}));
+    tables.commit([&] {
+        for (int i = 0; i < 5'000; ++i)
+            tables.items.append({"new", 1_dh, 1});
+        tables.items.updateAll([](const Row<Item>& row) { return row.place() % 3 == 0; },
+                               [](Item& item) { ++item.count; });
+        EXPECT_EQ(tables.items.sum(&Item::count), 20'000);
+        EXPECT_EQ(tables.items.last().name, "new");
+    });
+    EXPECT_EQ(tables.items.sum(&Item::count), 20'000);
+}
+
+TEST_F(Engine, AValueThatDoesNotFitFailsTheWholeAction)
+{
+    addThree();
+    const Texts before = tables.all();
+    for (const Item& item : {Item{.price = 100'000_dh}, Item{.price = -10'000_dh}, Item{.count = 10'000},
+                             Item{"thirteen long"}, Item{"Ω"}}) {
+        EXPECT_THAT(
+            [&] {
+                tables.commit([&] {
+                    tables.others.append({"x"});
+                    tables.items.removeAll(where(&Item::name, "a"));
+                    tables.items.append(item);
+                });
+            },
+            ThrowsMessage<dbf::Error>(HasSubstr("items.dbf")));
+        EXPECT_EQ(tables.all(), before);
+    }
+}
+
+TEST_F(Engine, ACommitStoppedAtAnyCallIsWholeOrAbsent)
+{
+    const auto reset = [&] {
+        addThree();
+        tables.others.replace({{"x"}, {"y"}});
+        tables.dossiers.replace({{{}, {}, "old"}});
+    };
+    const auto action = [](Tables& t) {
+        t.commit([&] {
+            t.items.append({"c"});
+            t.items.updateAll(where(&Item::name, "b"), [](Item& item) { item.count += 10; });
+            t.others.removeAll(where(&Item::name, "x"));
+            t.others.append({"z"});
+            t.dossiers.replace({{{}, {}, "new"}});
+        });
+    };
+    reset();
+    const Texts before = tables.all();
+    action(tables);
+    const Texts after = tables.all();
+
+    for (const FailingDisk::Fault fault : FailingDisk::faults) {
+        for (int call = 0, failed = true; failed; ++call) {
+            SCOPED_TRACE(testing::Message() << "fault " << int(fault) << ", call " << call);
+            reset();
+            Tables running(folder.path());
+            bool acknowledged = false;
+            {
+                const FailingDisk disk(folder.path(), call, fault);
+                try {
+                    action(running);
+                    acknowledged = true;
+                } catch (const dbf::Error&) {
+                }
+                failed = disk.hasFailed();
+            }
+            if (fault == FailingDisk::Fault::OneCall) {
+                ASSERT_EQ(running.all(), acknowledged ? after : before);
+            }
+            Tables reopened(folder.path());
+            ASSERT_TRUE(reopened.hold());
+            if (acknowledged || reopened.all() != before) {
+                ASSERT_EQ(reopened.all(), after);
+            }
+        }
+    }
+}
+
+TEST_F(Engine, TwoProcessesAppendingLoseNothing)
+{
+    const pid_t child = fork();
+    for (int i = 0; i < 150; ++i)
+        tables.commit([&] { tables.items.append({child ? "parent" : "child", {}, tables.items.last().count + 1}); });
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(tables.items.select(where(&Item::name, "child")).size(), 150u);
+    EXPECT_EQ(tables.items.sum(&Item::count), 300 * 301 / 2);
+}
+
+TEST_F(Engine, OnlyOneProgramHoldsTheFolder)
+{
+    {
+        Tables first(folder.path());
+        EXPECT_TRUE(first.hold());
+        EXPECT_FALSE(tables.hold());
+    }
+    EXPECT_TRUE(tables.hold());
+}
+
+TEST_F(Engine, ADamagedFileIsNamedAndLeftAlone)
+{
+    addThree();
+    const std::string sound = contentOf(file);
+    const std::size_t record = qFromLittleEndian<quint16>(&sound[8]);
+    const auto with = [&](std::size_t at, const std::string& bytes) {
+        return std::string(sound).replace(at, bytes.size(), bytes);
+    };
+    const std::pair<const char*, std::string> damages[] = {
+        {"empty", ""},
+        {"cut in the header", sound.substr(0, 70)},
+        {"cut in a record", sound.substr(0, sound.size() - 9)},
+        {"version", with(0, "Z")},
+        {"too many records", with(4, "\xff\xff\xff\xff")},
+        {"too few records", with(4, "\x01")},
+        {"header length", with(8, "\xff\x7f")},
+        {"record length", with(10, "\x05")},
+        {"field name", with(32, "X")},
+        {"unknown kind", with(43, "?")},
+        {"other kind", with(75, "C")},
+        {"offset", with(44, "\x70")},
+        {"width", with(48, "\xf0")},
+        {"no end of fields", with(160, "A")},
+        {"record mark", with(record, "#")},
+        {"digits", with(record + 17, "x")},
+        {"date", with(record + 29, "13")},
+    };
+    for (const auto& [what, bytes] : damages) {
+        SCOPED_TRACE(what);
+        setContent(file, bytes);
+        EXPECT_THAT([&] { tables.items.all(); }, ThrowsMessage<dbf::Error>(HasSubstr("items.dbf")));
+        EXPECT_THROW(tables.items.updateAll(dbf::everyRow, [](Item&) {}), dbf::Error);
+        EXPECT_THROW(tables.items.removeAll(where(&Item::name, "a")), dbf::Error);
+        EXPECT_EQ(contentOf(file), bytes);
+    }
+    remove(file);
+    EXPECT_THROW(tables.items.check(), dbf::Error);
+    EXPECT_THROW(tables.items.append({}), dbf::Error);
+    EXPECT_FALSE(exists(file));
+
+    setContent(folder.path() / "work.dbf", "rubbish");
+    tables.work.check();
+    EXPECT_TRUE(tables.work.isEmpty());
+}
+
+TEST_F(Engine, RandomDamageGivesAnErrorOrRecordsAndNothingWorse)
+{
+    tables.dossiers.replace({{{"a", 1_dh, 2, QDate(2026, 1, 1)}, now(), "object"}});
+    std::mt19937 random(1);
+    int errors = 0;
+    for (const char* name : {"dossiers.dbf", "dossiers.fpt"}) {
+        const std::string sound = contentOf(folder.path() / name);
+        for (std::size_t at = 0; at < sound.size() * 3; ++at) {
+            std::string bytes = sound;
+            bytes[at / 3] = char(random());
+            setContent(folder.path() / name, bytes);
+            try {
+                tables.dossiers.all();
+            } catch (const dbf::Error&) {
+                ++errors;
+            }
+        }
+        setContent(folder.path() / name, sound);
+    }
+    EXPECT_GT(errors, 100);
+}
+
+} // namespace
+} // namespace korvale

@@ -1,0 +1,304 @@
+#include "support/driver.h"
+
+#include "ui/preview.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTest>
+
+namespace korvale {
+namespace {
+
+const QString pictureFolder = qEnvironmentVariable("KORVALE_PICTURES");
+
+QString captionOf(const QWidget* widget)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button && !button->text().isEmpty() ? button->text().remove('&') : widget->accessibleName();
+}
+
+[[noreturn]] void stop(const QString& problem)
+{
+    throw std::runtime_error(problem.toStdString());
+}
+
+} // namespace
+
+QWidget* Hands::find(const QString& control) const
+{
+    QWidget* found = nullptr;
+    for (QWidget* widget : window_->findChildren<QWidget*>())
+        if (widget->window() == window_ && (widget->objectName() == control || captionOf(widget) == control) &&
+            (!found || !found->isVisible()))
+            found = widget;
+    if (!found)
+        stop("no control " + control + " in " + window_->objectName());
+    return found;
+}
+
+QWidget* Hands::usable(const QString& control) const
+{
+    QWidget* widget = find(control);
+    if (!widget->isVisible() || !widget->isEnabled())
+        stop(control + " is hidden or disabled");
+    return widget;
+}
+
+void Hands::type(const QString& keys)
+{
+    for (const QChar c : keys) {
+        if (c == '\n' || c == '\t')
+            key(c == '\n' ? Qt::Key_Return : Qt::Key_Tab);
+        else
+            QTest::sendKeyEvent(QTest::Click, window_->focusWidget(), Qt::Key(c.toUpper().unicode()), QString(c), {});
+    }
+}
+
+void Hands::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window_->focusWidget() ? window_->focusWidget() : window_, key, modifiers);
+    QApplication::processEvents();
+}
+
+void Hands::click(const QString& control)
+{
+    QWidget* widget = find(control);
+    if (!widget->isVisible())
+        stop(control + " is hidden");
+    // Options and boxes answer on their mark and caption only.
+    QTest::mouseClick(widget, Qt::LeftButton, {}, {12, widget->height() / 2});
+    QApplication::processEvents();
+}
+
+void Hands::enter(const QString& field, const QString& text)
+{
+    if (window_->focusWidget() != find(field))
+        click(field);
+    if (window_->focusWidget() != usable(field))
+        stop(field + " did not take the focus");
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Backspace);
+    type(text + '\n');
+}
+
+void Hands::choose(const QString& picker, const QString& item)
+{
+    auto* box = qobject_cast<QComboBox*>(find(picker));
+    click(picker);
+    if (!usable(picker) || !box->view()->isVisible() || box->findText(item) < 0)
+        stop(picker + " does not offer " + item);
+    box->view()->setCurrentIndex(box->model()->index(box->findText(item), 0));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+void Hands::select(const QString& picker, const QString& item)
+{
+    choose(picker, item);
+    key(Qt::Key_Return);
+}
+
+void Hands::press(const QString& button)
+{
+    bool clicked = false;
+    const auto watch = QObject::connect(qobject_cast<QAbstractButton*>(find(button)), &QAbstractButton::clicked,
+                                        [&] { clicked = true; });
+    click(button);
+    QObject::disconnect(watch);
+    if (!clicked)
+        stop(button + " did not act");
+}
+
+void Hands::pick(const QString& list, const QString& rowStart)
+{
+    auto* view = qobject_cast<QTableView*>(usable(list));
+    const Texts all = rows(list);
+    const auto row = std::ranges::find_if(all, [&](const QString& cells) { return cells.startsWith(rowStart); });
+    if (row == all.end() && !(all.isEmpty() && rowStart.isEmpty()))
+        stop(list + " has no row " + rowStart + " among " + all.join(", "));
+    const QModelIndex index = view->model()->index(int(row - all.begin()), 0);
+    view->scrollTo(index);
+    const QPoint at = index.isValid() ? view->visualRect(index).center() : QPoint(5, 5);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+}
+
+QString Hands::text(const QString& control) const
+{
+    const QWidget* widget = find(control);
+    return widget->property(qobject_cast<const QComboBox*>(widget) ? "currentText" : "text").toString();
+}
+
+Texts Hands::texts(const Texts& controls) const
+{
+    Texts texts;
+    for (const QString& control : controls)
+        texts.push_back(text(control));
+    return texts;
+}
+
+Texts Hands::rows(const QString& list) const
+{
+    const QWidget* widget = find(list);
+    const auto* box = qobject_cast<const QComboBox*>(widget);
+    const QAbstractItemModel* model = box ? box->model() : qobject_cast<const QTableView*>(widget)->model();
+    Texts rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        Texts cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells.push_back(model->index(row, column).data().toString());
+        rows.push_back(cells.join('|'));
+    }
+    return rows;
+}
+
+bool Hands::isEnabled(const QString& control) const
+{
+    return find(control)->isEnabled();
+}
+
+bool Hands::isShown(const QString& control) const
+{
+    return find(control)->isVisible();
+}
+
+QString Hands::focus() const
+{
+    const QWidget* widget = window_->focusWidget();
+    return !widget ? QString() : captionOf(widget).isEmpty() ? widget->objectName() : captionOf(widget);
+}
+
+void Hands::snapshot(const QString& suffix) const
+{
+    QApplication::processEvents();
+    const std::string name = (window_->objectName() + suffix).toStdString();
+    // Some room is left for a title bar.
+    EXPECT_LE(window_->width(), 1280) << name;
+    EXPECT_LE(window_->height(), 690) << name;
+    for (const QWidget* widget : window_->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (widget->isVisible() && ((label && !label->wordWrap()) || qobject_cast<const QAbstractButton*>(widget))) {
+            EXPECT_GE(widget->width(), widget->minimumSizeHint().width())
+                << name << ": " << widget->property("text").toString().toStdString();
+        }
+    }
+    if (!pictureFolder.isEmpty())
+        window_->grab().save(pictureFolder + '/' + name.c_str() + ".png");
+}
+
+Responder::Responder()
+{
+    qApp->installEventFilter(this);
+}
+
+Responder::~Responder()
+{
+    EXPECT_EQ(messages_, Texts()) << "messages that the test did not expect";
+    EXPECT_TRUE(answers_.empty()) << "a question was not asked";
+    EXPECT_TRUE(visits_.empty()) << "a window did not open";
+    if (!pictureFolder.isEmpty())
+        reports();
+}
+
+Texts Responder::messages()
+{
+    return std::exchange(messages_, {});
+}
+
+std::vector<Printed> Responder::reports()
+{
+    std::vector<Printed> reports;
+    for (auto [report, pdf] : std::exchange(pdfs_, {})) {
+        for (const QString& line : outputOf("pdftotext", {"-layout", pdf, "-"}).split('\n'))
+            if (!line.simplified().isEmpty())
+                report.lines.push_back(line.simplified());
+        if (!pictureFolder.isEmpty() && !report.name.isEmpty())
+            outputOf("pdftoppm", {"-png", "-r", "80", "-l", "2", pdf,
+                                  pictureFolder + "/report-" + report.name + '-' +
+                                      testing::UnitTest::GetInstance()->current_test_info()->name() + '-' +
+                                      QFileInfo(pdf).baseName()});
+        reports.push_back(report);
+    }
+    return reports;
+}
+
+QString Responder::nextPdf(const QString& name, bool onPaper)
+{
+    pdfs_.push_back({{name, onPaper}, QString(folder_.path().c_str()) + '/' + digits(++pdfCount_) + ".pdf"});
+    return pdfs_.back().second;
+}
+
+bool Responder::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() != QEvent::Show || event->spontaneous() || object == ignored_)
+        return false;
+    if (auto* dialog = qobject_cast<QDialog*>(object))
+        QTimer::singleShot(0, dialog, [this, dialog] { respond(dialog); });
+    return false;
+}
+
+void Responder::respond(QDialog* dialog)
+try {
+    if (auto* message = qobject_cast<QMessageBox*>(dialog)) {
+        messages_.push_back(message->windowTitle() + ": " + message->text());
+        auto button = QMessageBox::Ok;
+        if (message->button(QMessageBox::Yes)) {
+            if (answers_.empty())
+                stop("no answer for " + messages_.last());
+            button = answers_.front() ? QMessageBox::Yes : QMessageBox::No;
+            answers_.pop_front();
+        }
+        QTest::mouseClick(message->button(button), Qt::LeftButton);
+    } else if (qobject_cast<QPrintDialog*>(dialog)) {
+        dialog->findChild<QComboBox*>("printers")
+            ->setCurrentIndex(dialog->findChild<QComboBox*>("printers")->count() - 1);
+        dialog->findChild<QLineEdit*>("filename")
+            ->setText(printFile_.isEmpty() ? nextPdf({}, true) : std::exchange(printFile_, {}));
+        dialog->accept();
+    } else if (auto* shown = dynamic_cast<Preview*>(dialog); shown && visits_.empty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(nextPdf(shown->report().name, false));
+        const Pager pager(shown->report());
+        pager.prepare(printer);
+        EXPECT_TRUE(pager.print(printer));
+        Hands(dialog).press("RETOUR");
+    } else {
+        if (visits_.empty())
+            stop("the window " + dialog->objectName() + " was not expected");
+        const auto visit = std::move(visits_.front());
+        visits_.pop_front();
+        Hands hands(dialog);
+        visit(hands);
+        if (dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+} catch (const std::runtime_error& error) {
+    ADD_FAILURE() << error.what();
+    dialog->done(QDialog::Rejected);
+}
+
+Driver::Driver(void (*addWindows)(Registry&), const QString& name, Books& books) : Hands(nullptr)
+{
+    Registry registry;
+    addWindows(registry);
+    open(registry.make(name, books));
+}
+
+Driver::Driver(std::unique_ptr<BaseWindow> window) : Hands(nullptr)
+{
+    open(std::move(window));
+}
+
+void Driver::open(std::unique_ptr<BaseWindow> window)
+{
+    owned_ = std::move(window);
+    ignored_ = owned_.get();
+    static_cast<Hands&>(*this) = Hands(ignored_);
+    owned_->show();
+    QApplication::processEvents();
+}
+
+} // namespace korvale

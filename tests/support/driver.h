@@ -1,0 +1,122 @@
+// The one way to drive a window in a test: by keys and clicks.
+//
+// With KORVALE_PICTURES set to a folder, every report and every `snapshot()` is saved there as a picture.
+#pragma once
+
+#include "support/shop.h"
+#include "ui/window.h"
+
+#include <deque>
+
+namespace korvale {
+
+/// A report as it came out of the pager, through a real PDF.
+struct Printed {
+    QString name;
+    bool onPaper = false; ///< printed through the printer dialog, as against previewed
+    /// A line of the PDF's text for each line of the pages, with runs of blanks reduced to one.
+    Texts lines;
+
+    QString text() const { return lines.join('\n'); }
+};
+
+/// Matches a `Printed` that has this very line.
+MATCHER_P(HasLine, line, "")
+{
+    *result_listener << "in:\n" << arg.text().toStdString();
+    return arg.lines.contains(QString(line));
+}
+
+/// Works the controls of one window. A control is called by its object name, its caption or its accessible name.
+/// Using one that is absent, hidden or disabled fails the test.
+class Hands {
+public:
+    explicit Hands(QWidget* window) : window_(window) {}
+
+    QWidget* window() const { return window_; }
+    bool isOpen() const { return window_->isVisible(); }
+
+    /// Types into whatever has the focus: '\n' is Enter and '\t' is Tab.
+    void type(const QString& keys);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Clicks a field unless it has the focus, types over its content and leaves it with Enter.
+    void enter(const QString& field, const QString& text);
+    /// Picks an item from the open drop-down, without leaving it.
+    void choose(const QString& picker, const QString& item);
+    /// Picks an item, then leaves the drop-down with Enter.
+    void select(const QString& picker, const QString& item);
+    /// Clicks a button, an option or a box; it need only be enabled once the field in hand is left.
+    void press(const QString& button);
+    /// Double-clicks the first row whose cells, joined by '|', begin with this text.
+    void pick(const QString& list, const QString& rowStart);
+    void click(const QString& control);
+
+    QString text(const QString& control) const;
+    Texts texts(const Texts& controls) const;
+    Texts rows(const QString& list) const;
+    bool isEnabled(const QString& control) const;
+    bool isShown(const QString& control) const;
+    /// The name or caption of the control that has the focus.
+    QString focus() const;
+
+    /// Fails the test if the window exceeds the screen or cuts a caption, and saves its picture if asked to.
+    void snapshot(const QString& suffix = {}) const;
+
+    QWidget* find(const QString& control) const;
+
+private:
+    QWidget* usable(const QString& control) const;
+
+    QWidget* window_;
+};
+
+/// Answers every dialog that opens while it lives.
+class Responder : public QObject {
+public:
+    Responder();
+    /// Fails the test if a message was shown that it did not look at.
+    ~Responder() override;
+
+    /// The messages and questions since the last call, each as "title: text".
+    Texts messages();
+    /// The answer to the next question. A question without one fails the test.
+    void answer(bool yes) { answers_.push_back(yes); }
+    /// The reports since the last call. Previews are closed and printer dialogs print to a file.
+    std::vector<Printed> reports();
+    /// Works the next window or file dialog that opens. It is closed afterwards, if it is still open.
+    void inNextWindow(std::function<void(Hands&)> work) { visits_.push_back(std::move(work)); }
+    /// Where the next printer dialog prints to, in place of a file that is read back.
+    void printTo(const QString& file) { printFile_ = file; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+    QWidget* ignored_ = nullptr;
+
+private:
+    void respond(QDialog* dialog);
+    QString nextPdf(const QString& name, bool onPaper);
+
+    TemporaryFolder folder_;
+    Texts messages_;
+    std::deque<bool> answers_;
+    std::deque<std::function<void(Hands&)>> visits_;
+    std::vector<std::pair<Printed, QString>> pdfs_;
+    int pdfCount_ = 0;
+    QString printFile_;
+};
+
+/// Opens a window and drives it.
+class Driver : public Responder, public Hands {
+public:
+    /// `addWindows` is the function by which a folder registers its windows.
+    Driver(void (*addWindows)(Registry&), const QString& name, Books& books);
+    explicit Driver(std::unique_ptr<BaseWindow> window);
+
+private:
+    void open(std::unique_ptr<BaseWindow> window);
+
+    std::unique_ptr<BaseWindow> owned_;
+};
+
+} // namespace korvale
