@@ -1,0 +1,22 @@
+// The catalogue. A card is told by its face value and its type, a rate-free article by its name.
+#pragma once
+
+#include "data/books.h"
+
+namespace korvale::catalogue {
+
+/// A card of the catalogue's making; only another article can be given a name of its own.
+Card newCard(const QString& type, Money face, const QString& typedName, Whole threshold);
+
+/// Adds a card, unless it or its name is already there: that card is then answered.
+std::optional<Card> addCard(Books& books, Range range, const Card& card);
+void setThreshold(Books& books, Range range, const Card& card, Whole threshold);
+/// Its lots, its total and its journal lines stay.
+void removeCard(Books& books, Range range, const Card& card);
+
+/// The cards whose lots together hold less than their threshold.
+std::vector<ShortCard> shortCards(const Books& books);
+/// The same, left in the work table `atba`.
+std::vector<ShortCard> listShortCards(Books& books);
+
+} // namespace korvale::catalogue

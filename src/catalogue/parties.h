@@ -1,0 +1,30 @@
+// Suppliers and clients entitled to credit. They come as typed, and are stored and sought in upper case.
+#pragma once
+
+#include "data/ledger.h"
+
+namespace korvale::catalogue {
+
+std::optional<Supplier> supplierNamed(const Books& books, const QString& name);
+/// Whether the supplier has a ledger entry of an amount other than 0.
+bool hasCredit(const Books& books, const Supplier& supplier);
+/// A new supplier has no rates yet.
+Verdict addSupplier(Books& books, const Supplier& typed);
+/// When the supplier has credit, its new name also reaches its ledger entries, journal lines and earlier cheques.
+void changeSupplier(Books& books, const Supplier& before, const Supplier& typed);
+void removeSupplier(Books& books, const Supplier& supplier);
+
+std::optional<Client> clientNamed(const Books& books, const QString& name);
+std::optional<Client> clientWithCin(const Books& books, const QString& cin);
+bool hasCredit(const Books& books, const Client& client);
+Verdict addClient(Books& books, const Client& typed);
+/// The new name and CIN also reach the client's ledger entries and journal lines.
+void changeClient(Books& books, const Client& before, const Client& typed);
+void removeClient(Books& books, const Client& client);
+
+/// The names that a drop-down offers.
+QStringList partyNames(const Books& books, Side side);
+/// What a drop-down says when it has no name to offer.
+Refusal noPartyYet(Side side);
+
+} // namespace korvale::catalogue
