@@ -1,0 +1,140 @@
+#include "sales/document.h"
+
+namespace korvale::sales {
+namespace {
+
+/// The first line of this side that passes the test, with the other lines of its document.
+template <class Test> Document collect(const Table<Line>& journal, Side side, Test test)
+{
+    Document document{side};
+    journal.scan([&](const Row<Line>& row) {
+        if (row[&Line::op] != opOf(side))
+            return;
+        if (document ? row[&Line::num] == document.lines[0].num && row[&Line::date] == document.lines[0].date
+                     : test(row))
+            document.lines.push_back(row.record());
+    });
+    return document;
+}
+
+} // namespace
+
+Amounts Document::amountsToReverse() const
+{
+    Money returned;
+    for (const Line& line : lines)
+        returned += line.tot - line.*priceField(side) * line.qte;
+    const Amounts billed = amounts();
+    const Money offTheRest = std::min(returned, std::max(billed.rest(), Money()));
+    return {billed.total - returned, billed.paid - (returned - offTheRest)};
+}
+
+Whole movementOf(const Table<Line>& journal, Side side, Whole number)
+{
+    const auto line = number ? journal.find(where(numberField(side), number)) : std::nullopt;
+    return line ? line->num : 0;
+}
+
+Document findDocument(const Table<Line>& journal, Side side, Whole number)
+{
+    return collect(journal, side, where(numberField(side), number));
+}
+
+Document findLive(const Table<Line>& journal, Side side, Whole num, std::optional<QDate> date)
+{
+    return collect(journal, side, [&](const Row<Line>& row) {
+        return row[&Line::num] == num && (!date || row[&Line::date] == *date) && row[&Line::ann] != yes &&
+               row[&Line::an] != yes && !row[&Line::dateann].isValid();
+    });
+}
+
+void appendDocument(Table<Line>& journal, const std::vector<Line>& lines, Amounts amounts)
+{
+    for (Line line : lines) {
+        line.totgen = amounts.total;
+        line.av = amounts.paid;
+        line.reste = amounts.rest();
+        line.time = lineTime();
+        journal.append(line);
+    }
+}
+
+Whole appendCancellation(Table<Line>& journal, const Document& document, const std::function<void(Line&)>& adapt)
+{
+    const NextDocument next = nextDocument(journal);
+    const bool invoice = document.side == Side::Client;
+    for (Stored<Line> line : document.lines) {
+        line.ann = yes;
+        Line counter = line;
+        counter.num = next.num;
+        counter.*numberField(document.side) = invoice ? next.numf : next.numb;
+        counter.op = invoice ? op::purchase : op::sale;
+        counter.av = counter.reste = {};
+        counter.tauxx = {};
+        counter.time = lineTime();
+        if (adapt)
+            adapt(counter);
+        journal.append(counter);
+
+        line.dateann = today();
+        line.an = counter.an;
+        journal.update(line);
+    }
+    return next.num;
+}
+
+std::vector<Line> fillPrintBuffer(Books& books, Side side, const std::vector<Line>& lines)
+{
+    const auto price = priceField(side);
+    const auto isOffered = [&](const Line& line) { return side == Side::Supplier && line.pach.isZero(); };
+    std::vector<Line> articles;
+    for (const Line& line : lines) {
+        auto article = std::ranges::find_if(articles, [&](const Line& other) {
+            return other.nom == line.nom && !isOffered(other) && !isOffered(line);
+        });
+        if (article == articles.end())
+            article = articles.insert(article, {.num = line.num,
+                                                .date = line.date,
+                                                .numf = line.numf,
+                                                .numb = line.numb,
+                                                .nom = line.nom,
+                                                .cat = line.cat,
+                                                .type = line.type,
+                                                .cli = line.cli,
+                                                .bia = line.bia});
+        article->qte += line.qte;
+        article->tot += line.tot;
+        (*article).*price = line.*price;
+    }
+    books.facture.replace(articles);
+    return articles;
+}
+
+bool sameLot(const Line& a, const Line& b)
+{
+    return a.nom.trimmed() == b.nom.trimmed() && a.pach == b.pach;
+}
+
+Whole Draft::takenFromLotOf(const Line& line) const
+{
+    return art_.sum(&Line::qte, [&](const Row<Line>& row) { return sameLot(row.record(), line); });
+}
+
+void Draft::put(const Line& line, const SameLine& same)
+{
+    art_.updateOrAppend([&](const Row<Line>& row) { return same(row.record(), line); },
+                        [&](Line& stored) { stored = line; });
+}
+
+void Draft::join(Line line)
+{
+    if (const auto earlier = art_.find([&](const Row<Line>& row) { return sameLot(row.record(), line); })) {
+        const Whole quantity = earlier->qte + line.qte;
+        line = *earlier;
+        line.qte = quantity;
+        line.tot = line.pv * quantity;
+    }
+    put(line, sameLot);
+}
+
+} // namespace korvale::sales

@@ -1,0 +1,120 @@
+#include "sales/sale.h"
+
+namespace korvale::sales {
+namespace {
+
+using catalogue::Stock;
+
+bool isCounter(Origin origin)
+{
+    return origin == Origin::Counter || origin == Origin::TwoPageCounter;
+}
+
+Verdict check(Books& books, const Sale& sale)
+{
+    if (!sale.mayOwe && sale.amounts().rest().abs() >= Money::whole(1))
+        return Refusal{"AVERTISSEMENT", "CE CLIENT N'AYANT PAS DROIT AU CREDIT IF FAUT PAYER TOUS LE MONTANT"};
+    // A lot may have been lowered since its line was entered.
+    for (auto line = sale.lines.begin(); line != sale.lines.end(); ++line) {
+        Whole taken = 0;
+        for (auto earlier = sale.lines.begin(); earlier != line; ++earlier)
+            taken += sameLot(*earlier, *line) ? earlier->qte : 0;
+        if (const Verdict verdict = checkQuantity(books, sale.origin, *line, taken))
+            return verdict;
+    }
+    return {};
+}
+
+void bookMoney(Books& books, const Sale& sale)
+{
+    const Origin origin = sale.origin;
+    const QString number = digits(sale.numf) + (origin == Origin::RateFree ? rateFreeMark : "");
+    if (const Money rest = sale.amounts().rest(); !rest.isZero()) {
+        post(books, ClientEntry{.nom = sale.cli,
+                                .cin = sale.cin,
+                                .date = now(),
+                                .datee = isCounter(origin) ? QDate() : today(),
+                                .mont = rest,
+                                .op = op::credit,
+                                .obs = "RESTE SUR FACTURE N° " + number,
+                                .numf = sale.num});
+    }
+    if (!sale.paid.isZero()) {
+        const QString client = origin == Origin::Invoice ? '\'' + sale.cli.trimmed() + '\'' : QString();
+        const bool boxless = origin == Origin::RateFree || origin == Origin::TwoPageCounter;
+        post(books, CashEntry{.date = sale.date,
+                              .op = op::in,
+                              .des = "PAIEMENT FACTURE N° " + number + client,
+                              .mont = sale.paid,
+                              .uti = origin == Origin::TwoPageCounter ? QString() : currentUser(books),
+                              .caisse = boxless ? QString() : box::till});
+    }
+}
+
+} // namespace
+
+Line Sale::stamped(Line line) const
+{
+    line.num = num;
+    line.numf = numf;
+    line.date = date;
+    line.cli = cli;
+    line.cin = cin;
+    return line;
+}
+
+Line saleLine(const catalogue::LotKey& lot, Rate rate, Money price, Whole quantity)
+{
+    return {.op = op::sale,
+            .nom = lot.nom,
+            .cat = lot.cat,
+            .type = lot.type,
+            .qte = quantity,
+            .pv = price,
+            .pach = Money(lot.cost),
+            .taux = rate,
+            .tot = price * quantity,
+            .cd = numberOf(Place::Small),
+            .han = nameOf(Place::Small)};
+}
+
+Refusal shortStock(Origin origin, Whole held)
+{
+    if (origin == Origin::Invoice || origin == Origin::Order)
+        return {"ATTENTION", "QUANTITE  INSSUFISANTE DANS LE STOCK N° 2, LE STOCK CONTIENT " + digits(held) + " UNITE"};
+    return {"ATTENTION", "QUANTE  INSSUFISANTE DANS LE STOCK N° 2, LE STOCK CONTIENT " + padded(held) + " UNITE"};
+}
+
+Verdict checkQuantity(Books& books, Origin origin, const Line& line, Whole alreadyTaken)
+{
+    const Stock stock(books, Sale{origin}.range());
+    const Whole held = stock.held(stock.key(line), Place::Small);
+    if (line.qte + alreadyTaken > held)
+        return shortStock(origin, held);
+    return {};
+}
+
+Verdict recordSale(Books& books, const Sale& sale)
+{
+    if (sale.lines.empty())
+        return Refusal{"AVERTISSEMENT", "CETTE FACTURE N'A AUCUN ARTICLE"};
+    const Verdict verdict = check(books, sale);
+    if (verdict && sale.origin == Origin::TwoPageCounter)
+        return verdict;
+    books.commit([&] {
+        audit(books, "Facture n° : " + padded(sale.num) + (sale.origin == Origin::RateFree ? rateFreeMark : ""));
+        if (verdict)
+            return;
+        bookMoney(books, sale);
+        Stock stock(books, sale.range());
+        std::vector<Line> lines;
+        for (const Line& line : sale.lines) {
+            lines.push_back(sale.stamped(line));
+            stock.adjust(stock.key(line), Place::Small, -line.qte);
+        }
+        appendDocument(books.journal(sale.range()), lines, sale.amounts());
+    });
+    return verdict;
+}
+
+} // namespace korvale::sales

@@ -1,0 +1,102 @@
+#include "sales/windows/panels.h"
+
+#include "ui/window.h"
+
+namespace korvale::sales {
+
+List<Line>* invoiceLines(Range range)
+{
+    const Columns<Line> rated = {
+        {"RECHARGE", &Line::nom, 17}, {"QTE", &Line::qte, 5}, {"Type", &Line::type, 13}, {"Cat", &Line::cat, 7}};
+    const Columns<Line> rateFree = {{"ARTICLE", &Line::nom, 36}, {"QTE", &Line::qte}};
+    auto* list = new List<Line>("lines", range == Range::Rated ? rated : rateFree);
+    list->setAside();
+    return list;
+}
+
+void tellAlreadyListed()
+{
+    tell("Information", "Article figure déja sur la liste des commandes,avec la quntité affichée apres Ok");
+}
+
+PaymentBox::PaymentBox(const QString& totalCaption)
+{
+    for (MoneyField* field : {rtotgen_, rav, rmont_})
+        field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setLayout(down({group(
+        "PAIEMENTS", form({{totalCaption, rtotgen_, "Dhs"}, {"AVANCES", rav, "Dhs"}, {"RESTE", rmont_, "Dhs"}}))}));
+    clear();
+}
+
+void PaymentBox::set(Amounts amounts)
+{
+    rtotgen_->set(amounts.total);
+    rav->set(amounts.paid);
+    rmont_->set(amounts.rest());
+}
+
+void PaymentBox::setTotal(Money total)
+{
+    rtotgen_->set(total);
+    rmont_->set(total);
+}
+
+void PaymentBox::clear()
+{
+    set({});
+    disable(rav);
+}
+
+CancellationSearch::CancellationSearch(Books& books, Range range, Side side)
+    : books_(books), journal_(books.journal(range)), side_(side),
+      rann_(new Tick("rann", side == Side::Client ? "Annuler une facture" : "Annuler un bon d'achat",
+                     [this] { ticked(); })),
+      number_(new WholeField(side == Side::Client ? "rnumf1" : "rnumb1", side == Side::Client ? 6 : 8)),
+      fields_(panel(across({label("N°"), number_, rnum1_, label("DU"), rdate1_, slack}))),
+      confirm_(new Button(
+          side == Side::Client ? "ANNULER LA FACTURE" : "ANNULER LE BON ", [this] { cancel(Document(document_)); },
+          Role::Confirm))
+{
+    number_->onLeave([this] {
+        rnum1_->set(movementOf(journal_, side_, number_->value()));
+        if (rnum1_->value() != document_.head().num)
+            confirm_->hide();
+    });
+    rdate1_->onLeave([this] { dateLeft(); });
+    setLayout(down({group({}, down({rann_, fields_, confirm_}))}));
+    clear();
+}
+
+void CancellationSearch::clear()
+{
+    rann_->setChecked(false);
+    blank(number_, rnum1_, rdate1_);
+    showIf(false, fields_, confirm_);
+}
+
+void CancellationSearch::ticked()
+{
+    if (refused(checkAdministrator(books_)))
+        return;
+    const bool on = isTicked();
+    opened();
+    clear();
+    rann_->setChecked(on);
+    fields_->setVisible(on);
+    focusOn(number_);
+}
+
+void CancellationSearch::dateLeft()
+{
+    if (BaseWindow::of(this)->isAbandoning())
+        return;
+    document_ = findLive(journal_, side_, rnum1_->value(), rdate1_->value());
+    confirm_->setEnabled(found(document_));
+    confirm_->setVisible(bool(document_));
+    if (document_)
+        return focusOn(confirm_);
+    tell("Avertissement", side_ == Side::Client ? "Facture introuvable" : "Bon introuvable");
+    focusOn(number_);
+}
+
+} // namespace korvale::sales

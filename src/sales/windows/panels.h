@@ -1,0 +1,67 @@
+// What the windows that enter a document share, on the side of sales and of purchases.
+#pragma once
+
+#include "sales/document.h"
+#include "ui/fields.h"
+
+namespace korvale::sales {
+
+/// The lines of an invoice, in a list called "lines".
+List<Line>* invoiceLines(Range range);
+
+/// Says that a card is already on the document.
+void tellAlreadyListed();
+
+/// The total, the amount paid now and the rest, under the title "PAIEMENTS".
+class PaymentBox : public QWidget {
+public:
+    explicit PaymentBox(const QString& totalCaption);
+
+    Amounts amounts() const { return {rtotgen_->value(), rav->value()}; }
+    void set(Amounts amounts);
+    /// Shows a new total as wholly owed; the amount paid counts again at the next `settle()`.
+    void setTotal(Money total);
+    /// Shows the total less the amount paid as the rest.
+    void settle() { set(amounts()); }
+    /// All three to 0, and the amount paid disabled.
+    void clear();
+
+    MoneyField* const rav = new MoneyField("rav");
+
+private:
+    MoneyField* rtotgen_ = prominent(new MoneyField("rtotgen", 9));
+    MoneyField* rmont_ = readOnly(new MoneyField("rmont"));
+};
+
+/// The box with which the administrator finds a document by its number and date, and cancels it.
+class CancellationSearch : public QWidget {
+public:
+    CancellationSearch(Books& books, Range range, Side side);
+
+    /// The administrator has ticked or unticked the box: the window drops what it holds.
+    Action opened;
+    /// Shows the document that was found, which may be none, and answers whether it can be cancelled.
+    std::function<bool(const Document&)> found;
+    std::function<void(const Document&)> cancel;
+
+    bool isTicked() const { return rann_->isChecked(); }
+    /// Unticks the box and hides its fields.
+    void clear();
+
+private:
+    void ticked();
+    void dateLeft();
+
+    Books& books_;
+    const Table<Line>& journal_;
+    Side side_;
+    Document document_;
+    Tick* rann_;
+    WholeField* number_;
+    WholeField* rnum1_ = readOnly(new WholeField("rnum1"));
+    DateField* rdate1_ = new DateField("rdate1");
+    QWidget* fields_;
+    Button* confirm_;
+};
+
+} // namespace korvale::sales

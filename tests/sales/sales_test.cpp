@@ -1,0 +1,409 @@
+#include "sales/amount_in_words.h"
+#include "sales/reports/document_reports.h"
+#include "sales/windows/windows.h"
+#include "support/driver.h"
+
+#include "ui/theme.h"
+
+namespace korvale::sales {
+namespace {
+
+using catalogue::Cost;
+
+const QString deficit = "ATTENTION: ATTENTION VOUS ETRES DEFICITAIRES VOUS VOULES CONTINEUZ ?";
+const QString noCredit = "AVERTISSEMENT: CE CLIENT N'AYANT PAS DROIT AU CREDIT IF FAUT PAYER TOUS LE MONTANT";
+const QString impossible = "Attention: opération impossible .............";
+
+class Sales : public Shop {
+protected:
+    Sales() { stockUp(); }
+
+    Texts ledger() const
+    {
+        using E = ClientEntry;
+        return dump(books.amr, &E::num, &E::nom, &E::cin, &E::datee, &E::op, &E::mont, &E::bal, &E::numf, &E::cre,
+                    &E::obs);
+    }
+    Texts cash() const
+    {
+        using E = CashEntry;
+        return dump(books.san, &E::num, &E::date, &E::op, &E::mont, &E::bal, &E::caisse, &E::uti, &E::des);
+    }
+    static Texts journal(const Table<Line>& table)
+    {
+        return dump(table, &Line::num, &Line::numf, &Line::op, &Line::cli, &Line::cin, &Line::nom, &Line::cd,
+                    &Line::pach, &Line::taux, &Line::pv, &Line::qte, &Line::tot, &Line::totgen, &Line::av, &Line::reste,
+                    &Line::ann, &Line::dateann);
+    }
+
+    static Line jawal(Whole quantity, Money price = 10_dh, Rate lot = 6_pc)
+    {
+        return saleLine({"JAWAL 10", 10_dh, "JAWAL", Cost(lot)}, rateOf(10_dh, price), price, quantity);
+    }
+
+    void sell(const std::vector<Line>& lines, Money paid, const QString& client = "ALAMI")
+    {
+        const NextDocument next = nextDocument(books.atf);
+        ASSERT_FALSE(
+            recordSale(books, {Origin::Invoice, next.num, next.numf, today(), client, "AB1234", true, lines, paid}));
+    }
+
+    /// A voucher of JAWAL 10 at 6 %, as the journal holds it: one line for each quantity, offered when negative.
+    void buy(const std::vector<Whole>& quantities)
+    {
+        const NextDocument next = nextDocument(books.atf);
+        std::vector<Line> lines;
+        for (const Whole quantity : quantities) {
+            const Money price = quantity < 0 ? 0_dh : 9.4_dh;
+            lines.push_back({.num = next.num,
+                             .date = today(),
+                             .op = op::purchase,
+                             .numb = next.numb,
+                             .nom = "JAWAL 10",
+                             .cat = 10_dh,
+                             .type = "JAWAL",
+                             .qte = std::abs(quantity),
+                             .pach = price,
+                             .taux = rateOf(10_dh, price),
+                             .tot = price * quantity,
+                             .bia = "ATLAS"});
+        }
+        appendDocument(books.atf, lines, {sumOf(lines, &Line::tot), {}});
+    }
+
+    void cancel(const QString& window, const QString& number)
+    {
+        Driver w(addWindows, window, books);
+        w.press("rann");
+        w.type(number + "\n10032026\n");
+        w.snapshot("-cancel");
+        w.answer(true);
+        w.type("\n");
+        EXPECT_EQ(w.messages().size(), 1);
+    }
+};
+
+TEST_F(Sales, ACreditSaleByKeyboardAlone)
+{
+    Driver w(addWindows, "facture", books);
+    w.type("\n\n\nA\n\n\n\n3\n\n");
+    w.key(Qt::Key_F1);
+    w.type("\n\n2\n\n");
+    w.key(Qt::Key_F3);
+    w.type("\n\n10\n");
+    w.snapshot();
+    w.type("\n200\n\n");
+
+    EXPECT_EQ(auditLog(), Texts({"Facture n° :          1"}));
+    EXPECT_EQ(ledger(), Texts({"1|ALAMI|AB1234|10/03/2026|CREDIT|323.00|323.00|1||RESTE SUR FACTURE N° 1"}));
+    EXPECT_EQ(cash(), Texts({"1|10/03/2026|ENTREE|200.00|200.00|CAISSE|ADMINISTRATEUR|PAIEMENT FACTURE N° 1'ALAMI'"}));
+    EXPECT_EQ(journal(books.atf),
+              Texts({"1|1|FGH|ALAMI|AB1234|JAWAL 10|2|6.00|4.00|9.60|5|48.00|523.00|200.00|323.00||",
+                     "1|1|FGH|ALAMI|AB1234|INWI 50|2|8.00|5.00|47.50|10|475.00|523.00|200.00|323.00||"}));
+    EXPECT_EQ(books.atf.first().time, "10:30:15.25");
+    EXPECT_EQ(lots(), Texts({"JAWAL 10|1|6.00|100", "JAWAL 10|2|6.00|45", "JAWAL 10|2|7.00|20",
+                             "JAWAL EXP 20|2|6.00|30", "INWI 50|1|8.00|40", "INWI 50|2|8.00|0", "CHARGEUR|2|25.00|8"}));
+    EXPECT_EQ(totals(), Texts({"JAWAL|10.00|165", "JAWAL EXP|20.00|30", "INWI|50.00|40", "AUTRES|60.00|8"}));
+
+    const std::vector<Printed> reports = w.reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].name, "tiquet");
+    EXPECT_EQ(reports[1].lines, reports[0].lines);
+    for (const char* line : {"FACTURE N° 1", "Client ALAMI", "JAWAL 10 5 9.60 48.00", "Total 523.00 DHS",
+                             "Reste à payer 323.00 DHS", "CINQ CENT VINGT TROIS DHS ZERO CTS"})
+        EXPECT_THAT(reports[0], HasLine(line));
+    EXPECT_EQ(w.focus(), "NOUVELLE FACTURE");
+    EXPECT_EQ(w.text("rnumf"), "1");
+}
+
+TEST_F(Sales, AnOrdinaryClientTypesRatesAndMustPayToTheDirham)
+{
+    Driver w(addWindows, "facture", books);
+    w.type("\n\n");
+    w.key(Qt::Key_Right);
+    w.answer(false);
+    w.type("\nM. Idrissi\nX9\n\n\n\n6\n");
+    EXPECT_FALSE(w.isEnabled("rqte"));
+    w.type("4.55\n10\n\n");
+    w.key(Qt::Key_F7);
+    w.type("\n\n45\n1\n\n139\n\n");
+    EXPECT_EQ(w.messages(), Texts({deficit, noCredit}));
+    EXPECT_TRUE(books.atf.isEmpty());
+    w.type("140\n\n");
+    EXPECT_EQ(auditLog().size(), 2);
+    EXPECT_EQ(ledger(), Texts({"1|M. Idrissi|X9|10/03/2026|CREDIT|0.50|0.50|1||RESTE SUR FACTURE N° 1"}));
+    EXPECT_EQ(journal(books.atf),
+              Texts({"1|1|FGH|M. Idrissi|X9|JAWAL 10|2|6.00|4.55|9.55|10|95.50|140.50|140.00|0.50||",
+                     "1|1|FGH|M. Idrissi|X9|CHARGEUR|2|25.00|25.00|45.00|1|45.00|140.50|140.00|0.50||"}));
+}
+
+TEST_F(Sales, TheEntryRefusesAnEarlyDateAndMoreThanTheLotHolds)
+{
+    sell({jawal(45)}, 0_dh);
+    books.cat.updateFirst(dbf::everyRow, [](Card& card) { card.se = 500; });
+    addLot(books.cat.first(), Place::Small, 0_pc, 2);
+    Driver w(addWindows, "facture", books);
+    w.type("\n09032026\n");
+    EXPECT_FALSE(w.isEnabled("rch"));
+    w.type("10032026\n\nA\n\n\n\n3\n\n");
+    EXPECT_EQ(w.text("rmont1"), "450.00");
+    w.pick("cards", "JAWAL 10");
+    w.type("\n3\n");
+    EXPECT_EQ(w.messages(), Texts({"AVERTISSEMENT: DATE NON VALIDE IL Y A DES MOUVEMENTS APRES CETTE DATE",
+                                   "AVERTIISSEMENT: ATTENTION CET ARTICLE DEPASSE LE SEUIL DE STOCK",
+                                   "ATTENTION: QUANTITE  INSSUFISANTE DANS LE STOCK N° 2, LE STOCK CONTIENT 5 UNITE"}));
+    w.type("2\n");
+    w.pick("smallLots", "0.00");
+    EXPECT_EQ(w.text("rpach"), "0.00") << "the lot clicked is the lot taken";
+    EXPECT_FALSE(w.isEnabled("AJJOUTER>"));
+    w.pick("lines", "JAWAL 10");
+    EXPECT_EQ(w.text("rtotgen"), "0.00");
+    EXPECT_FALSE(w.isEnabled("VALIDER LA FACTURE"));
+}
+
+TEST_F(Sales, ATransferInsideTheSaleCannotLeaveALotShort)
+{
+    Driver w(addWindows, "facture", books);
+    w.type("\n\n\nA\n");
+    const auto transfer = [&](const QString& quantity) {
+        w.press("INWI");
+        w.type("\n");
+        w.answer(true);
+        w.pick("mainLots", "8.00");
+        w.type(quantity + '\n');
+        w.snapshot("-transfer");
+        w.type("\n");
+    };
+    transfer("15");
+    w.type("\n25\n\n");
+    transfer("-5");
+    w.press("VALIDER LA FACTURE");
+    EXPECT_EQ(w.messages().value(2),
+              "ATTENTION: QUANTITE  INSSUFISANTE DANS LE STOCK N° 2, LE STOCK CONTIENT 20 UNITE");
+    EXPECT_EQ(lots().filter("INWI"), Texts({"INWI 50|1|8.00|30", "INWI 50|2|8.00|20"}));
+}
+
+TEST_F(Sales, AFailedValidationRecordsNothingAndKeepsTheInvoice)
+{
+    Driver w(addWindows, "facture", books);
+    w.type("\n\n\nA\n\n\n\n3\n\n10\n");
+    const std::string sound = contentOf(books.chhal.path());
+    setContent(books.chhal.path(), "rubbish");
+    w.type("\n");
+    EXPECT_THAT(w.messages().join("").toStdString(), testing::HasSubstr("chhal.dbf"));
+    EXPECT_EQ(auditLog() + cash() + ledger(), Texts());
+    setContent(books.chhal.path(), sound);
+    w.type("\n");
+    EXPECT_EQ(journal(books.atf).size(), 1);
+}
+
+TEST_F(Sales, ACancellationUndoesTheSale)
+{
+    const Texts stock = lots() + totals();
+    sell({jawal(10)}, 30_dh);
+    sell({jawal(1, 10_dh, 7_pc)}, 10_dh, counterClient);
+    cancel("facture", "1");
+    EXPECT_EQ(journal(books.atf),
+              Texts({"1|1|FGH|ALAMI|AB1234|JAWAL 10|2|6.00|0.00|10.00|10|100.00|100.00|30.00|70.00|OUI|10/03/2026",
+                     "2|2|FGH|BOUTIQUE|AB1234|JAWAL 10|2|7.00|0.00|10.00|1|10.00|10.00|10.00|0.00||",
+                     "3|3|ATF|ALAMI|AB1234|JAWAL 10|2|0.00|0.00|10.00|10|100.00|100.00|0.00|0.00|OUI|"}));
+    EXPECT_EQ(ledger().last(), "2|ALAMI|AB1234||DEBIT|70.00|0.00|1||ANNULATION FACTURE N° 1");
+    EXPECT_EQ(cash().last(), "3|10/03/2026|SORTIE|30.00|10.00|CAISSE|ADMINISTRATEUR|ANNULATION FACTURE N° 1");
+    EXPECT_EQ(auditLog().last(), "Annulation facture n°  :          1");
+    EXPECT_EQ(lots() + totals(), Texts(stock).replaceInStrings("7.00|20", "7.00|19").replaceInStrings("|170", "|169"));
+
+    Driver w(addWindows, "facture", books);
+    w.press("rann");
+    w.type("1\n10032026\n2\n\n");
+    EXPECT_EQ(w.messages(), Texts({"Avertissement: Facture introuvable"}));
+    EXPECT_EQ(w.text("rcli"), counterClient);
+    EXPECT_FALSE(w.isEnabled("ANNULER LA FACTURE"));
+    w.press("ANNULER");
+    logIn("NADIA");
+    w.press("rann");
+    EXPECT_EQ(w.messages(), Texts({"Attention: Disponible pour l'ADMINISTRATEUR"}));
+    EXPECT_FALSE(w.isShown("rnumf1"));
+}
+
+TEST_F(Sales, ReturnedGoodsAreNotGivenBackAgainByACancellation)
+{
+    const Texts stock = lots() + totals();
+    sell({jawal(10)}, 80_dh);
+    {
+        Driver w(addWindows, "retour", books);
+        w.type("\n\n11\n\n0\n\n3\n\n");
+        EXPECT_EQ(w.messages(), Texts(2, impossible));
+        EXPECT_EQ(w.texts({"rrout", "rtot", "rrest", "rtest"}), Texts({"30.00", "20.00", "-10.00", "10.00"}));
+        w.snapshot();
+        w.type("\n");
+    }
+    EXPECT_EQ(ledger().last(), "2|ALAMI|||DEBIT|20.00|0.00|0|Paiement au retour des recharges|");
+    EXPECT_EQ(cash().last(), "2|10/03/2026|SORTIE|10.00|70.00|CAISSE||PAIEMENT RETOUR RECHARGE ALAMI");
+    cancel("facture", "1");
+    EXPECT_EQ(ledger().size(), 2);
+    EXPECT_EQ(books.san.last().mont, 70_dh);
+    EXPECT_EQ(boxBalance(books, box::till), 0_dh);
+    EXPECT_EQ(lots() + totals(), stock);
+}
+
+TEST_F(Sales, AReturnIsWorthWhatWasBilled)
+{
+    sell({saleLine({"JAWAL 10", 10_dh, "JAWAL", Cost(6_pc)}, 4.55_pc, 9.55_dh, 50), jawal(1, 10_dh, 7_pc)}, 0_dh);
+    Driver w(addWindows, "retour", books);
+    w.type("\n\n50\n\n\n");
+    EXPECT_EQ(ledger().last(), "2|ALAMI|||DEBIT|477.50|10.00|0||Paiement au retour des recharges");
+    EXPECT_EQ(dump(books.atf, &Line::qte, &Line::tot), Texts({"0|477.50", "1|10.00"}));
+}
+
+TEST_F(Sales, AReturnToASupplierIsBoundByTheMainStock)
+{
+    buy({70, 60});
+    post(books, SupplierEntry{.bia = "ATLAS", .mont = 900_dh, .nat = op::owed});
+    Driver w(addWindows, "retour", books);
+    w.pick("vouchers", "1|ATLAS");
+    w.pick("lines", "JAWAL 10|60");
+    w.type("60\n\n");
+    w.pick("lines", "JAWAL 10|70");
+    w.type("41\n\n40\n\n\n");
+    EXPECT_EQ(w.messages(), Texts({impossible}));
+    EXPECT_EQ(dump(books.atf, &Line::qte), Texts({"30", "0"}));
+    EXPECT_EQ(lots().first(), "JAWAL 10|1|6.00|0");
+    EXPECT_EQ(partyBalance(books, Side::Supplier, "ATLAS"), 0_dh);
+    EXPECT_EQ(boxBalance(books, box::safe), 40_dh);
+}
+
+TEST_F(Sales, ARateFreeInvoiceHasItsOwnJournalAndTexts)
+{
+    sell({jawal(1)}, 10_dh);
+    {
+        Driver w(addWindows, "facture10", books);
+        w.answer(true);
+        w.type("\n\n\nA\n\n\n11\n16\n4\n\n");
+        w.pick("cards", "CABLE USB");
+        w.type("\n20\n5\n");
+        w.snapshot();
+        w.type("\n60\n\n");
+        EXPECT_EQ(
+            w.messages(),
+            Texts({"AVERTISSEMENT: ATTENTION   VOUS   AVEZ   UN   DEFICIT   VOUS   VOULEZ   CONTINUER  ?",
+                   "ATTENTION: QUANTE  INSSUFISANTE DANS LE STOCK N° 2, LE STOCK CONTIENT         15 UNITE",
+                   "Information: Article figure déja sur la liste des commandes,avec la quntité affichée apres Ok"}));
+        EXPECT_THAT(w.reports().at(0), HasLine("CABLE USB 5 20.00 100.00"));
+    }
+    EXPECT_EQ(books.frrk10.last().qte, 10);
+    {
+        Driver w(addWindows, "editfact10", books);
+        w.type("\n\n");
+        EXPECT_EQ(w.reports().at(0).name, "facture10");
+    }
+    cancel("facture10", "1");
+    EXPECT_EQ(journal(books.atf10),
+              Texts({"1|1|FGH|ALAMI|AB1234|CABLE USB|2|12.00|0.00|20.00|5|100.00|100.00|60.00|40.00|OUI|10/03/2026",
+                     "2|2|ATF|ALAMI|AB1234|CABLE USB|2|12.00|0.00|20.00|5|100.00|100.00|0.00|0.00|OUI|"}));
+    EXPECT_EQ(auditLog().mid(1),
+              Texts({"Facture n° :          1SANS TAUX", "Annulation facture n°  :          1SANS TAUX"}));
+    EXPECT_EQ(dump(books.amr, &ClientEntry::obs),
+              Texts({"RESTE SUR FACTURE N° 1SANS TAUX", "ANNULATION FACTURE N° 1"}));
+    EXPECT_EQ(dump(books.san, &CashEntry::caisse, &CashEntry::des).mid(1),
+              Texts({"|PAIEMENT FACTURE N° 1SANS TAUX", "|ANNULATION FACTURE N° 1"}));
+    EXPECT_EQ(books.chhal10.first().qte, 45);
+}
+
+TEST_F(Sales, TheArchiveFindsLiveDocumentsAndPrintsThemAgain)
+{
+    sell({jawal(2, 9.6_dh), jawal(3, 9.5_dh, 7_pc)}, 7_dh);
+    sell({jawal(1)}, 10_dh, "Passant");
+    sell({jawal(1)}, 10_dh);
+    buy({-5, 10, 20});
+    cancel("facture", "3");
+    Driver w(addWindows, "editfact", books);
+    EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"1|ALAMI", "2|Passant", "1|ATLAS"}));
+    w.enter("rnn", "2");
+    EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"2|Passant"}));
+    w.enter("rd1", "10032026");
+    w.choose("rcli", "ALAMI");
+    EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"1|ALAMI", "1|ATLAS"}));
+
+    w.pick("invoices", "1|");
+    EXPECT_EQ(w.texts({"rtt1", "rtt2", "rtt3"}), Texts({"47.70", "7.00", "40.70"}));
+    w.snapshot();
+    w.press("A5");
+    w.pick("vouchers", "1|");
+    w.press("Visualiser");
+    const std::vector<Printed> reports = w.reports();
+    EXPECT_THAT(reports.at(0), HasLine("JAWAL 10 5 9.50 47.70"));
+    EXPECT_THAT(reports.at(2), HasLine("JAWAL 10 5 0.00 0.00"));
+    EXPECT_THAT(reports.at(2), HasLine("JAWAL 10 30 9.40 282.00"));
+}
+
+TEST_F(Sales, ALongInvoiceKeepsItsLetterheadAndEveryLine)
+{
+    books.logo.append(
+        {"12, avenue des Palmiers – Tél. 05 35 00 00 00 – Merci de votre confiance", "RECHARGES DE L'ATLAS", "FÈS"});
+    drawing("cards", {420, 320}).save((folder.path() / "logo/logo.jpg").c_str(), "PNG");
+    const QString client = "COOPERATIVE DES EPICIERS ET MARCHANDS DE JOURNAUX DU QUARTIER DE L'ANCIENNE GARE";
+    std::vector<Line> lines;
+    for (int value = 1; value <= 45; ++value) {
+        const Card card = addCard("TELE-CARTE EXP", 5_dh * value);
+        addLot(card, Place::Small, 6_pc, 100);
+        lines.push_back(saleLine(catalogue::Stock::key(card, Cost(6_pc)), 4_pc, priceAt(card.cat, 4_pc), 100));
+    }
+    sell(lines, 1000_dh, client);
+    Responder responder;
+    for (const char* layout : {"tiquet", "facture", "facturep"})
+        preview(documentReport(books, layout, findDocument(books.atf, Side::Client, 1)));
+    for (const Printed& report : responder.reports()) {
+        EXPECT_EQ(report.lines.filter("TELE-CARTE EXP").size(), 45);
+        EXPECT_THAT(report, HasLine("Total 496 800.00 DHS"));
+        EXPECT_THAT(report, HasLine(report.name == "tiquet" ? "page 1 / 1" : "page 2 / 2"));
+        EXPECT_TRUE(report.lines.join(' ').contains(client));
+    }
+}
+
+TEST_F(Sales, TheEarlierCancellationNeedsTheCashAndFillsTheChosenDepot)
+{
+    sell({jawal(10, 10_dh, 7_pc)}, 80_dh);
+    books.sik.replace({{.nch = "77", .montc = 80_dh, .date = today(), .num = 1}, {.nch = "78"}});
+    post(books, CashEntry{.op = op::out, .mont = 0.01_dh});
+    Driver w(addWindows, "anfact", books);
+    w.type("\n2\n1\n");
+    w.choose("rcd", "1");
+    EXPECT_EQ(w.texts({"rav", "rmont", "rnch"}), Texts({"80.00", "20.00", "77"}));
+    w.snapshot();
+    w.press("ANNULER LA FACTURE");
+    EXPECT_EQ(
+        w.messages(),
+        Texts({"AVERTISSEMENT: FACTURE NON TROUVEE ENTRER UN NUMERO DE FACTURE VALID",
+               "AVERTISSEMENT: AVOIR INSUFISANT A LA CAISSE POUR LE RETOURNER AU CLIENT. ALIMENTEZ VOTRE CAISEE"}));
+    post(books, CashEntry{.op = op::in, .mont = 0.01_dh});
+    w.press("ANNULER LA FACTURE");
+    EXPECT_EQ(dump(books.atf, &Line::op, &Line::an, &Line::ann, &Line::dateann),
+              Texts({"FGH|OUI|OUI|10/03/2026", "ATF|OUI|OUI|"}));
+    EXPECT_EQ(lots().last(), "JAWAL 10|1|7.00|10");
+    EXPECT_EQ(cash().last(), "4|10/03/2026|SORTIE|80.00|0.00|||ANNULATION FACTURE N° :         1");
+    EXPECT_EQ(ledger().last(), "2|ALAMI|AB1234||DEBIT|20.00|0.00|1||ANNULATION DE LA FACTURE N°          1");
+    EXPECT_EQ(dump(books.sik, &Cheque::nch), Texts({"78"}));
+}
+
+TEST(AmountInWords, KeepsTheBlanksOfItsEmptyGroups)
+{
+    const std::pair<Money, const char*> cases[] = {
+        {0_dh, "   ZERO DHS ZERO CTS"},
+        {17.11_dh, "   DIX SEPT DHS ONZE CTS"},
+        {21.7_dh, "   VINGT ET UN DHS SOIXANTE DIX CTS"},
+        {81.91_dh, "   QUATRE VINGT ET UN DHS QUATRE VINGT ET ONZE CTS"},
+        {101.8_dh, "   CENT UN DHS QUATRE VINGT CTS"},
+        {1000_dh, "   MILLE  DHS ZERO CTS"},
+        {1999.71_dh, "   MILLE NEUF CENT QUATRE VINGT DIX NEUF DHS SOIXANTE ET ONZE CTS"},
+        {101'000_dh, "  CENT UN MILLE  DHS ZERO CTS"},
+        {1'001'000_dh, " UN MILLION  MILLE  DHS ZERO CTS"},
+        {1'000'000'000_dh, "UN MILLIARD    DHS ZERO CTS"},
+        {1'000'000'000'000_dh, "   ZERO DHS ZERO CTS"},
+        {-125.5_dh, "MOINS    CENT VINGT CINQ DHS CINQUANTE CTS"},
+    };
+    for (const auto& [amount, words] : cases)
+        EXPECT_EQ(lchif(amount), words);
+}
+
+} // namespace
+} // namespace korvale::sales
