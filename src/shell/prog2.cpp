@@ -1,0 +1,9 @@
+// The stock compaction tool.
+
+#include "shell/start.h"
+#include "ui/program.h"
+
+int main(int argc, char* argv[])
+{
+    return korvale::runProgram(argc, argv, korvale::shell::runCompaction);
+}

@@ -1,0 +1,77 @@
+// The real programs on a real display.
+
+#include "data/password.h"
+#include "support/screen.h"
+
+namespace korvale {
+namespace {
+
+class Programs : public Shop {
+protected:
+    Screen screen;
+};
+
+TEST_F(Programs, TheShopLogsInShowsItsMenuAndQuits)
+{
+    books.dz.replace({{"NADIA", hashPassword("SESAME")}});
+    QProcess& shop = screen.start("prog1", folder.path());
+    screen.waitFor("KORVALE");
+    screen.keys({"Down", "Return"});
+    screen.type("faux\n");
+    screen.waitFor("AVERTISSEMENT");
+    screen.snapshot("login");
+    screen.keys({"Return"});
+    screen.waitUntilGone("AVERTISSEMENT");
+    EXPECT_EQ(currentUser(books), administrator);
+
+    screen.waitFor("KORVALE");
+    const QStringList login = screen.windowsTitled("KORVALE");
+    screen.type("sesame\n");
+    waitUntil([&] { return screen.windowsTitled("KORVALE") != login; }, "the hand-over");
+    EXPECT_EQ(currentUser(books), "NADIA");
+
+    screen.waitFor("KORVALE");
+    screen.snapshot("menu");
+    screen.keys({"shift+Tab", "Return"}); // back from the first button to "QUITTER"
+    screen.waitFor("Fermeture");
+    screen.keys({"alt+o"});
+    EXPECT_EQ(statusOf(shop), 0);
+}
+
+TEST_F(Programs, AFolderInUseOrDamagedIsRefused)
+{
+    {
+        Books other(folder.path());
+        ASSERT_TRUE(other.hold());
+        QProcess& second = screen.start("prog2", folder.path());
+        screen.waitFor("KORVALE");
+        screen.keys({"Return"});
+        EXPECT_EQ(statusOf(second), 1);
+    }
+    setContent(books.san.path(), "rubbish");
+    QProcess& shop = screen.start("prog1", folder.path());
+    screen.waitFor("Erreur");
+    screen.snapshot("damaged");
+    screen.keys({"Return"});
+    EXPECT_EQ(statusOf(shop), 1);
+    EXPECT_EQ(contentOf(books.san.path()), "rubbish");
+}
+
+TEST_F(Programs, TheCompactionKeepsEveryQuantityAndEnds)
+{
+    books.frrk.replace({{.nom = "JAWAL 10", .cd = 2, .taux = 6_pc, .qte = 5, .bia = "ATLAS", .id = 1},
+                        {.nom = "INWI 20", .cd = 2, .taux = 6_pc, .qte = 0},
+                        {.nom = "JAWAL 10", .cd = 1, .taux = 6_pc, .qte = 9},
+                        {.nom = "JAWAL 10", .cd = 2, .taux = 7_pc, .qte = 1},
+                        {.nom = "JAWAL 10", .cd = 2, .taux = 6_pc, .qte = 7, .bia = "RIF"}});
+    QProcess& tool = screen.start("prog2", folder.path());
+    screen.waitFor("REGULARISATION CHEQUES CLIENTS");
+    screen.keys({"Return"});
+    EXPECT_EQ(statusOf(tool), 0);
+    EXPECT_EQ(
+        dump(books.frrk, &Lot::nom, &Lot::cd, &Lot::taux, &Lot::qte, &Lot::bia, &Lot::id),
+        Texts({"INWI 20|2|6.00|0||0", "JAWAL 10|2|6.00|12|ATLAS|0", "JAWAL 10|1|6.00|9||0", "JAWAL 10|2|7.00|1||0"}));
+}
+
+} // namespace
+} // namespace korvale

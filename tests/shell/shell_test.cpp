@@ -1,0 +1,189 @@
+#include "data/password.h"
+#include "shell/users.h"
+#include "shell/windows/windows.h"
+#include "support/driver.h"
+
+#include <QFileDialog>
+#include <QMouseEvent>
+
+namespace korvale::shell {
+namespace {
+
+using Shell = Shop;
+const QString gate = "Attention: Disponible pour l'ADMINISTRATEUR";
+
+TEST_F(Shell, LoginFindsTheUserWhoseNameAndPasswordBothMatch)
+{
+    books.dz.replace({{"ALI", hashPassword("UN")}, {"ALI", hashPassword("DEUX")}});
+    Driver w(addWindows, "cool11", books);
+    w.select("rnom", "ALI");
+    w.type("\ntrois");
+    w.snapshot();
+    w.answer(false);
+    w.press("X");
+    w.enter("rmot", "trois");
+    EXPECT_EQ(w.messages(), Texts({"Fermeture: VOULEZ VOUS VRAIMENT QUITTER L'APPLICATION  ?",
+                                   "AVERTISSEMENT: MOT DE PASSE INCORRECT "}));
+    w.enter("rmot", " deux ");
+    EXPECT_EQ(dump(books.uti, &CurrentUser::nom), Texts({"ALI"}));
+    w.snapshot("-welcome");
+    w.press("welcome");
+    EXPECT_EQ(static_cast<QDialog*>(w.window())->result(), loggedIn);
+}
+
+TEST_F(Shell, UsersAreCreatedAndPasswordsChangedWithoutEverBeingStored)
+{
+    {
+        Driver w(addWindows, "creat", books);
+        w.type(" nadia\nolivier\namandier\n");
+        EXPECT_FALSE(w.isEnabled("CREER UTILISATEUR"));
+        w.snapshot();
+        w.type("OLIVIER \n\n");
+        EXPECT_EQ(w.messages(), Texts({"AVERTISSEMENT: CONFFIRMATION NON VALIDE::::::::",
+                                       "FELECITATIONS: UTILISATEUR CRE AVEC SUCCES"}));
+    }
+    {
+        Driver w(addWindows, "paschange", books);
+        w.select("rnom", "NADIA");
+        w.type("faux\nolivier\nfiguier\nfiguier\n");
+        w.snapshot();
+        // The old password of one user opens nothing for another.
+        w.select("rnom", administrator);
+        EXPECT_FALSE(w.isEnabled("CHANGER LE MOT DE PASSE"));
+        w.select("rnom", "NADIA");
+        w.type("olivier\nfiguier\nfiguier\n\n");
+        EXPECT_EQ(w.messages(), Texts({"AVERTISSEMENT: MOT DE PASSE NON VALID::::::::",
+                                       "FELECITATIONS: VOTRE MOT DE PASSE EST CHANGE AVEC SUCCES"}));
+    }
+    {
+        Driver w(addWindows, "passcaisse", books);
+        w.type("\npalmier\npalmier\n");
+        w.snapshot();
+        w.type("\n");
+        EXPECT_EQ(w.messages().size(), 1);
+    }
+    EXPECT_TRUE(isPasswordOf(books, "NADIA", "figuier"));
+    EXPECT_EQ(ownerOfSecondPassword(books, "palmier")->nom, administrator);
+    EXPECT_EQ(auditLog(), Texts({"Création nouveau utilisateur : nadia", "Modification mot de passe pour : NADIA"}));
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        for (const char* password : {"olivier", "figuier", "palmier"})
+            EXPECT_EQ(dbf::lowerCase(contentOf(file)).find(password), std::string::npos) << file;
+}
+
+TEST_F(Shell, TheGateHoldsOnEveryWayToAReservedWindow)
+{
+    logIn("NADIA");
+    Registry registry;
+    addWindows(registry);
+    int ways = 0;
+    for (const char* menu : {"cool", "autres", "eee", "eee11"}) {
+        Driver w(addWindows, menu, books);
+        if (menu == QString("cool"))
+            w.press("UTILIT.");
+        for (const QString reserved : {"creat", "paschange", "crl", "bb", "anfact", "anbon"}) {
+            if (!registry.has(reserved) || !w.window()->findChild<QWidget*>(reserved) ||
+                (menu == QString("cool") && reserved == "paschange"))
+                continue;
+            w.press(reserved);
+            EXPECT_EQ(w.messages(), Texts({gate})) << menu;
+            ++ways;
+        }
+    }
+    EXPECT_GE(ways, 8);
+}
+
+TEST_F(Shell, TheMenuShowsOneGroupAndOpensItsItems)
+{
+    books.logo.append({.sos = "RECHARGES DE L'ATLAS"});
+    Driver w(addWindows, "cool", books);
+    const auto hover = [&](const QString& control) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w.find(control), &enter);
+    };
+    EXPECT_FALSE(w.isShown("nou"));
+    hover("M.V.T");
+    EXPECT_TRUE(w.isShown("facture"));
+    w.snapshot();
+    hover("QUITTER");
+    EXPECT_FALSE(w.isShown("facture"));
+
+    w.inNextWindow([](Hands& child) { EXPECT_EQ(child.window()->objectName(), "nou"); });
+    w.type("\n\n");
+    EXPECT_TRUE(w.isShown("nou"));
+    w.inNextWindow([&](Hands&) { EXPECT_EQ(w.text("rtitre"), "STOCK_INITIAL"); });
+    w.press("STOCK INITIAL");
+    EXPECT_FALSE(w.isShown("nou"));
+    EXPECT_EQ(w.focus(), "M.A.J");
+}
+
+TEST_F(Shell, TheAlertShowsOnlyBelowAThreshold)
+{
+    stockUp();
+    const auto setThreshold = [&](Whole se) {
+        books.cat.updateFirst(where(&Card::nom, "JAWAL 10"), [&](Card& card) { card.se = se; });
+    };
+    setThreshold(170);
+    EXPECT_FALSE(Driver(addWindows, "cool", books).window()->findChild<QWidget*>("atba"));
+    setThreshold(171);
+    Driver w(addWindows, "cool", books);
+    w.inNextWindow([](Hands& list) {
+        EXPECT_EQ(list.rows("cards"), Texts({"JAWAL 10|171|170"}));
+        list.snapshot();
+    });
+    w.press("atba");
+    w.snapshot("-alert");
+}
+
+TEST_F(Shell, ALogoIsReplacedOnlyByAReadablePicture)
+{
+    const dbf::Path logos = folder.path() / "logo";
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.save((logos / "new.JPG").c_str(), "PNG");
+    const std::string picture = contentOf(logos / "new.JPG");
+    setContent(logos / "logo.jpg", "old");
+    setContent(folder.path() / "bad.png", "not a picture");
+
+    Driver w(addWindows, "logo", books);
+    const auto choose = [&](const dbf::Path& file) {
+        w.inNextWindow([&](Hands& dialog) {
+            dialog.window()->findChild<QLineEdit*>("fileNameEdit")->setText(file.c_str());
+            static_cast<QDialog*>(dialog.window())->accept();
+        });
+        w.press("Cliquer ici pour inserer l'entête de votre facture");
+    };
+    choose(folder.path() / "bad.png");
+    EXPECT_THAT(w.messages().join("").toStdString(), testing::HasSubstr("bad.png"));
+    EXPECT_EQ(contentOf(logos / "logo.jpg"), "old");
+    choose(logos / "new.JPG");
+    EXPECT_EQ(dbf::disk().list(logos), std::vector{logos / "logo.jpg"});
+    EXPECT_EQ(contentOf(logos / "logo.jpg"), picture);
+
+    w.enter("rpied", "Merci de votre visite");
+    w.type("Chez Ali\nFès\n");
+    w.snapshot();
+    w.press("OK");
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_EQ(dump(books.logo, &Letterhead::pied, &Letterhead::sos, &Letterhead::ville),
+              Texts({"Merci de votre visite|CHEZ ALI|FÈS"}));
+}
+
+TEST_F(Shell, TheInitialisationNeedsItsPasswordAndEmptiesTheJournalAlone)
+{
+    stockUp();
+    const Texts before = lots();
+    books.reglage.replace({{hashPassword("Vide")}});
+    books.atf.append({.num = 1});
+    Driver w(addWindows, "init", books);
+    w.type("\nVIDE\n");
+    EXPECT_EQ(w.messages(), Texts(2, "AVERTISSEMENT: MOT DE PASSE INCORRECT "));
+    w.snapshot();
+    w.type("Vide \n");
+    w.press("INITIALISER");
+    EXPECT_TRUE(books.atf.isEmpty());
+    EXPECT_EQ(lots(), before);
+    EXPECT_FALSE(w.isEnabled("INITIALISER"));
+}
+
+} // namespace
+} // namespace korvale::shell
