@@ -1,6 +1,7 @@
 #include "support/driver.h"
 
 #include "ui/preview.h"
+#include "ui/theme.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -25,6 +26,17 @@ QString captionOf(const QWidget* widget)
 }
 
 } // namespace
+
+std::unique_ptr<QApplication> startOffscreen(int& argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
+    auto application = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QLocale::setDefault(QLocale::c());
+    applyTheme();
+    return application;
+}
 
 QWidget* Hands::find(const QString& control) const
 {

@@ -6,9 +6,14 @@
 #include "support/shop.h"
 #include "ui/window.h"
 
+#include <QApplication>
+
 #include <deque>
 
 namespace korvale {
+
+/// The application as the programs set it up, with no display and no regional setting.
+std::unique_ptr<QApplication> startOffscreen(int& argc, char* argv[]);
 
 /// A report as it came out of the pager, through a real PDF.
 struct Printed {
