@@ -152,6 +152,8 @@ qint64 readNumber(const Field& field, const char* record, int decimals, Rounding
 {
     const char* at = record + field.offset;
     const char* const end = at + field.width;
+    while (end - at >= 4 && std::memcmp(at, "    ", 4) == 0)
+        at += 4;
     while (at != end && *at == ' ')
         ++at;
     if (at == end)

@@ -107,6 +107,8 @@ public:
     /// Runs on a double click in a list that has no row.
     void onPickNothing(Action action) { pickNothing_ = std::move(action); }
     void pickCurrent();
+    /// Brings the last row into view, and makes it the one that the keyboard starts from.
+    void goToLast();
 
     bool takesFocus() const override { return count() > 0; }
     void takeFocus() override;

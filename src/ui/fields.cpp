@@ -4,6 +4,7 @@
 #include "ui/window.h"
 
 #include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 namespace korvale {
@@ -173,7 +174,8 @@ Picker::Picker(const QString& name, const QStringList& items, int characters)
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(characters);
     setIconSize({0, 0});
-    setMaxVisibleItems(16);
+    setMaxVisibleItems(14);
+    setItemDelegate(new QStyledItemDelegate(this)); // the one that follows the style sheet
     setItems(items);
 }
 

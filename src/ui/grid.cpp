@@ -11,7 +11,7 @@ namespace korvale {
 namespace {
 
 constexpr int lineHeight = 23;
-constexpr int cellMargins = 14;
+constexpr int cellMargins = 18;
 
 } // namespace
 
@@ -120,6 +120,13 @@ void Grid::pickCurrent()
                 pickNothing_();
         },
         BaseWindow::Then::Stay);
+}
+
+void Grid::goToLast()
+{
+    selectRow(count() - 1);
+    // The list may not have its size yet.
+    QTimer::singleShot(0, this, &Grid::scrollToBottom);
 }
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event)

@@ -9,7 +9,7 @@
 namespace korvale {
 namespace {
 
-constexpr int cellMargin = 10;
+constexpr int cellMargin = 12;
 /// The width of a digit, as a share of the size of the type.
 constexpr double digitWidth = 0.64;
 

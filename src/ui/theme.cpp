@@ -15,6 +15,10 @@ namespace {
 
 constexpr auto styleSheet = R"(
 [look="bordered"] { border: 2px solid @accent; }
+QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
+QDialogButtonBox QPushButton { min-width: 60px; }
+QMessageBox { background: white; }
+QMessageBox QLabel { font-size: 14px; padding: 8px 4px; }
 QLabel[look="heading"] { background: @accent; color: white; font-size: 15px; font-weight: bold; padding: 9px 14px; }
 [look="footer"] { background: white; border-top: 1px solid @rule; }
 [look="group"] { background: white; border: 1px solid @rule; border-radius: 6px; }
@@ -34,6 +38,8 @@ QComboBox { combobox-popup: 0; }
 QComboBox::drop-down { border: none; width: 22px; }
 QComboBox::down-arrow { image: url(:/pictures/arrow.svg); width: 10px; height: 6px; }
 QComboBox QAbstractItemView { background: white; selection-background-color: @accent; selection-color: white; }
+QComboBox QAbstractItemView::item { min-height: 24px; padding: 0 4px; border: none; }
+QComboBox QAbstractItemView::item:selected { background: @accent; color: white; }
 QRadioButton, QCheckBox { padding: 3px 4px; border: 2px solid transparent; border-radius: 4px; outline: none; }
 QRadioButton:focus, QCheckBox:focus { border-color: @accent; background: #fffbe6; }
 
@@ -46,7 +52,7 @@ QPushButton[look="confirm"] { background: @accent; color: white; border-color: @
 QPushButton[look="confirm"]:hover { background: @dark; }
 QPushButton[look="confirm"]:focus { background: @dark; border-color: #f2b632; }
 QPushButton[look="start"] { color: @accent; border-color: @accent; font-weight: bold; }
-QPushButton[look="entry"] { text-align: left; }
+QPushButton[look="entry"] { text-align: left; min-height: 12px; max-height: 14px; }
 QPushButton[look="item"] { font-size: 14px; min-height: 38px; }
 QPushButton[look="top"] { font-size: 15px; font-weight: bold; color: @accent; min-height: 40px; border-color: @rule; }
 QPushButton[look="top"]:focus { border-color: @accent; }
@@ -63,11 +69,12 @@ QTableView { background: white; alternate-background-color: #f7f9fa; border: 1px
              selection-background-color: @tint; selection-color: @ink; }
 QTableView:focus { border-color: @accent; selection-background-color: @accent; selection-color: white; }
 QHeaderView::section { background: @ground; color: @muted; font-size: 11px; font-weight: bold; border: none;
-                       border-bottom: 1px solid @rule; padding: 4px 6px; }
-QTableView::item { padding: 0 3px; border: none; }
+                       border-bottom: 1px solid @rule; padding: 4px 8px; }
+QTableView::item { padding: 0 5px; border: none; }
 QTableView::item:selected { background: @tint; color: @ink; }
 QTableView::item:selected:active { background: @accent; color: white; }
-QScrollArea[look="desk"], QScrollArea[look="desk"] > QWidget { background: #8b989f; border: none; }
+QScrollArea[look="desk"], QScrollArea[look="desk"] > QWidget#qt_scrollarea_viewport, QScrollArea[look="desk"] QLabel {
+ background: #8b989f; border: none; }
 )";
 
 } // namespace

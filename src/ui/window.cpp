@@ -114,9 +114,7 @@ int showModal(QDialog& dialog)
         return dialog.exec();
     beneath->interrupted_ = true;
     dialog.setParent(beneath, dialog.windowFlags());
-    std::optional<Veil> veil;
-    if (dynamic_cast<BaseWindow*>(&dialog))
-        veil.emplace(beneath);
+    const Veil veil(beneath);
     const int answer = dialog.exec();
     if (beneath->isVisible())
         beneath->activateWindow();

@@ -40,7 +40,7 @@ protected:
         setBody(across({group("Article", entry),
                         grow(group("LISTE DES ARTICLES",
                                    down({grow(list_), hint("Dbl click sur l'article à consulter")})))}),
-                {0, 480});
+                {760, 440});
         reset();
     }
 

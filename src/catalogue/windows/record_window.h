@@ -59,7 +59,7 @@ protected:
     {
         setBody(across({group(entryTitle, entry),
                         grow(group(listTitle, down({grow(list_), advice.isEmpty() ? nullptr : hint(advice)})))}),
-                {0, 480});
+                {0, 420});
         reset();
     }
 

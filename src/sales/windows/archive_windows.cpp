@@ -64,6 +64,7 @@ private:
     void search(Side side, const Search& criteria)
     {
         list(side)->fill({books_.listfact, searchDocuments(books_, side, criteria)});
+        list(side)->goToLast();
     }
 
     void clearSearchBut(const QWidget* kept)
