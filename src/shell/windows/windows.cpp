@@ -1,6 +1,7 @@
 #include "shell/windows/windows.h"
 
 #include "catalogue/windows/windows.h"
+#include "purchasing/windows/windows.h"
 #include "sales/windows/windows.h"
 
 namespace korvale::shell {
@@ -26,6 +27,7 @@ void addWindows(Registry& registry)
     addMenus(registry);
     catalogue::addWindows(registry);
     sales::addWindows(registry);
+    purchasing::addWindows(registry);
 }
 
 int openWindow(const QString& name, Books& books)
