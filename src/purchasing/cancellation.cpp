@@ -119,7 +119,10 @@ Verdict recordReturn(Books& books, const LineReturn& goods)
 {
     const Line& line = goods.line;
     const Document voucher = liveVoucherOf(books.atf, line);
-    if (!voucher)
+    const auto isUnchanged = [&](const Line& stored) {
+        return stored.nom == line.nom && stored.taux == line.taux && stored.pach == line.pach && stored.qte == line.qte;
+    };
+    if (std::ranges::none_of(voucher.lines, isUnchanged))
         return unknownVoucher();
     if (const Verdict verdict = checkReturn(books, goods))
         return verdict;

@@ -254,6 +254,7 @@ TEST_F(Purchasing, ReturnedGoodsAreNotTakenBackAgainByACancellation)
     sales::Return goods(books, beforeReturn);
     ASSERT_FALSE(goods.set(beforeReturn.lines[0], 3));
     goods.record();
+    EXPECT_TRUE(recordReturn(books, {beforeReturn.head(), 10})) << "the line now holds 7";
     EXPECT_FALSE(cancelVoucher(books, Range::Rated, beforeReturn));
     EXPECT_TRUE(cancelVoucher(books, Range::Rated, beforeReturn));
     EXPECT_EQ(partyBalance(books, Side::Supplier, "ATLAS"), 0_dh);
