@@ -50,7 +50,7 @@ TEST_F(Programs, AnOrderTravelsFromOneProgramToTheOther)
     };
     stockUp();
     books.dz.replace({{"NADIA", hashPassword("SESAME")}});
-    screen.start("prog1", folder.path());
+    QProcess& shop = screen.start("prog1", folder.path());
     screen.waitFor("KORVALE");
     const QStringList login = screen.windowsTitled("KORVALE");
     screen.keys({"Down", "Return"});
@@ -63,7 +63,8 @@ TEST_F(Programs, AnOrderTravelsFromOneProgramToTheOther)
     screen.type("Kiosque\n\n\n4\n5\n\t\t\n");
     waitUntil([&] { return counter::isOrderPending(books); }, "the order");
     screen.keys({"F3", "Return"});
-    dismiss("Attention", "Return");
+    // A program takes the keyboard when its dialog closes, so each is left in a dialog while the other is worked.
+    screen.waitFor("Attention");
 
     // The key does nothing as long as the button is hidden.
     screen.waitFor("KORVALE");
@@ -79,11 +80,19 @@ TEST_F(Programs, AnOrderTravelsFromOneProgramToTheOther)
     dismiss("Imprimer", "Escape");
     screen.waitUntilGone(invoice);
     EXPECT_EQ(dump(books.atf, &Line::cli, &Line::nom, &Line::qte, &Line::av), Texts({"Kiosque|JAWAL 10|5|48.00"}));
+    screen.waitFor("KORVALE");
+    screen.keys({"shift+Tab", "Return"});
+    screen.waitFor("Fermeture");
 
+    dismiss("Attention", "Return");
     screen.waitFor(terminal);
     screen.type("\n5\n2\n\t\t\n");
     waitUntil([&] { return counter::isOrderPending(books); }, "the next order");
-    screen.snapshot("order");
+    screen.waitFor("Fermeture");
+    screen.keys({"alt+o"});
+    EXPECT_EQ(statusOf(shop), 0);
+    screen.waitUntilGone("Fermeture");
+    screen.waitFor(terminal);
     screen.keys({"shift+Tab", "shift+Tab", "Return"}); // back past the client to "QUITTER"
     screen.waitFor("Fermeture");
     screen.keys({"alt+o"});
