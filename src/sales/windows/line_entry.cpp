@@ -110,6 +110,8 @@ void LineEntry::rateLeft()
     disable(rqte, add_);
     if (BaseWindow::of(rtaux)->isAbandoning())
         return;
+    if (rtaux->value() > offeredRate)
+        return refuse("ATTENTION", "TAUX NON VALIDE, IL DONNERAIT UN PRIX NEGATIF");
     if (Cost(rtaux->value()) >= rpach_->value() &&
         !ask("ATTENTION", "ATTENTION VOUS ETRES DEFICITAIRES VOUS VOULES CONTINEUZ ?"))
         return focusOn(rtaux);
