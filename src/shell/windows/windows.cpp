@@ -2,6 +2,7 @@
 
 #include "catalogue/windows/windows.h"
 #include "sales/windows/windows.h"
+#include "treasury/windows/windows.h"
 
 namespace korvale::shell {
 namespace {
@@ -26,6 +27,7 @@ void addWindows(Registry& registry)
     addMenus(registry);
     catalogue::addWindows(registry);
     sales::addWindows(registry);
+    treasury::addWindows(registry);
 }
 
 int openWindow(const QString& name, Books& books)
