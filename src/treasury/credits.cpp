@@ -32,13 +32,16 @@ template <class R> QString cinIn(const Table<R>& table, const QString& client)
     return record ? record->cin : QString();
 }
 
-/// Whether a line is of a document that the party can be paid for, or can pay.
+/// Half a dirham or less is not worth paying a supplier.
+bool isWorthPaying(Side side, Money rest)
+{
+    return rest > Money::fromUnits(side == Side::Client ? 0 : 50);
+}
+
 bool isUnpaid(const Row<Line>& line, Side side, const QString& party)
 {
-    // Half a dirham or less is not worth paying a supplier.
-    const Money negligible = Money::fromUnits(side == Side::Client ? 0 : 50);
     return line[sales::partyField(side)] == party && line[&Line::ann] != yes &&
-           line[&Line::totgen] - line[&Line::av] > negligible;
+           isWorthPaying(side, line[&Line::totgen] - line[&Line::av]);
 }
 
 void lowerCredit(Books& books, const Payment& payment)
@@ -142,6 +145,19 @@ Verdict recordPayment(Books& books, const Payment& payment)
         post(books, boxEntry(books, payment.side == Side::Client ? op::in : op::out, payment.box, payment.amount,
                              payment.note));
     });
+}
+
+std::vector<Unpaid> relistUnpaid(Books& books, const Payment& payment)
+{
+    std::vector<Unpaid> documents;
+    for (Unpaid document : books.imp.all()) {
+        if (document.num == payment.number)
+            document.reste -= payment.amount;
+        if (isWorthPaying(payment.side, document.reste))
+            documents.push_back(document);
+    }
+    books.imp.replace(documents);
+    return documents;
 }
 
 void recordCarryOver(Books& books, const CarryOver& credit)

@@ -37,6 +37,8 @@ Verdict checkPaymentFunds(const Books& books, const Payment& payment);
 /// Lowers the party's credit and the document's rest, and moves the money. The rest is read from the journal afresh,
 /// and a refusal writes nothing.
 Verdict recordPayment(Books& books, const Payment& payment);
+/// Brings the party's list in `imp` up to date with a payment just recorded, which spares a read of the journal.
+std::vector<Unpaid> relistUnpaid(Books& books, const Payment& payment);
 
 /// A credit that has no document and moves no money.
 struct CarryOver {

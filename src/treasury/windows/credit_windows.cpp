@@ -81,13 +81,6 @@ private:
         disable(rmont_, rcaisse_, robs_, save_);
     }
 
-    std::vector<Unpaid> relist()
-    {
-        const std::vector<Unpaid> documents = listUnpaid(books_, side_, party_->value());
-        unpaid_->fill(documents);
-        return documents;
-    }
-
     void partyLeft()
     {
         if (isAbandoning())
@@ -104,7 +97,7 @@ private:
         else if (rmont1_->value() <= Money())
             tell("INFORMATION",
                  isClient() ? "TOUS LES CREDITS DE CE CLIENT SONT REGLES" : "PAS DE CREDIT POUR CE FOURNISSEUR ");
-        relist();
+        unpaid_->fill(listUnpaid(books_, side_, party_->value()));
         enable(statement_);
     }
 
@@ -140,7 +133,9 @@ private:
         deselect();
         if (isClient())
             disable(party_);
-        previewAndPrint(receiptReport(books_, paid, restBefore, relist()));
+        const std::vector<Unpaid> documents = relistUnpaid(books_, paid);
+        unpaid_->fill(documents);
+        previewAndPrint(receiptReport(books_, paid, restBefore, documents));
         focusOn(unpaid_);
     }
 
