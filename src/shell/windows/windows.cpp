@@ -4,6 +4,7 @@
 #include "counter/windows/windows.h"
 #include "purchasing/windows/windows.h"
 #include "sales/windows/windows.h"
+#include "treasury/windows/windows.h"
 
 namespace korvale::shell {
 namespace {
@@ -30,6 +31,7 @@ void addWindows(Registry& registry)
     sales::addWindows(registry);
     counter::addWindows(registry);
     purchasing::addWindows(registry);
+    treasury::addWindows(registry);
 }
 
 int openWindow(const QString& name, Books& books)
