@@ -1,5 +1,6 @@
 #include "shell/windows/windows.h"
 
+#include "backup/windows/windows.h"
 #include "catalogue/windows/windows.h"
 #include "sales/windows/windows.h"
 
@@ -26,6 +27,7 @@ void addWindows(Registry& registry)
     addMenus(registry);
     catalogue::addWindows(registry);
     sales::addWindows(registry);
+    backup::addWindows(registry);
 }
 
 int openWindow(const QString& name, Books& books)
