@@ -2,6 +2,7 @@
 
 #include "backup/windows/windows.h"
 #include "catalogue/windows/windows.h"
+#include "purchasing/windows/windows.h"
 #include "sales/windows/windows.h"
 
 namespace korvale::shell {
@@ -28,6 +29,7 @@ void addWindows(Registry& registry)
     catalogue::addWindows(registry);
     sales::addWindows(registry);
     backup::addWindows(registry);
+    purchasing::addWindows(registry);
 }
 
 int openWindow(const QString& name, Books& books)
