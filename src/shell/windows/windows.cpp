@@ -2,8 +2,10 @@
 
 #include "backup/windows/windows.h"
 #include "catalogue/windows/windows.h"
+#include "counter/windows/windows.h"
 #include "purchasing/windows/windows.h"
 #include "sales/windows/windows.h"
+#include "treasury/windows/windows.h"
 
 namespace korvale::shell {
 namespace {
@@ -28,8 +30,10 @@ void addWindows(Registry& registry)
     addMenus(registry);
     catalogue::addWindows(registry);
     sales::addWindows(registry);
+    counter::addWindows(registry);
     backup::addWindows(registry);
     purchasing::addWindows(registry);
+    treasury::addWindows(registry);
 }
 
 int openWindow(const QString& name, Books& books)
