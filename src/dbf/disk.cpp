@@ -7,6 +7,15 @@ namespace {
 
 Disk* standIn = nullptr;
 
+std::filesystem::file_status statusOf(const Path& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::status_known(status))
+        throw Error(path, "accès impossible");
+    return status;
+}
+
 } // namespace
 
 Error::Error(const Path& file, const std::string& problem)
@@ -42,11 +51,12 @@ void Disk::makeFolder(const Path& folder)
 
 bool Disk::exists(const Path& path)
 {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (!std::filesystem::status_known(status))
-        throw Error(path, "accès impossible");
-    return std::filesystem::exists(status);
+    return std::filesystem::exists(statusOf(path));
+}
+
+bool Disk::isFolder(const Path& path)
+{
+    return std::filesystem::is_directory(statusOf(path));
 }
 
 std::vector<Path> Disk::list(const Path& folder)

@@ -18,6 +18,15 @@ public:
     Error(const Path& file, const std::string& problem);
 };
 
+/// For a step whose failure harms nothing, or must not hide what happened before.
+template <class Action> void attempt(Action action) noexcept
+{
+    try {
+        action();
+    } catch (const Error&) {
+    }
+}
+
 class File;
 
 /// Every file call of the system. Tests put a subclass in its place to make the calls fail.
@@ -52,6 +61,7 @@ public:
     /// The parent must exist.
     virtual void makeFolder(const Path& folder);
     virtual bool exists(const Path& path);
+    virtual bool isFolder(const Path& path);
     virtual std::vector<Path> list(const Path& folder);
 };
 

@@ -13,15 +13,6 @@ constexpr auto holdName = "folder.lock";
 constexpr auto writeLockName = "commit.lock";
 constexpr auto journalName = "commit.journal";
 
-/// For tidying up, where a failure harms nothing and must not hide what happened before.
-template <class Action> void attempt(Action action) noexcept
-{
-    try {
-        action();
-    } catch (const Error&) {
-    }
-}
-
 } // namespace
 
 Folder::WriteLock::WriteLock(Folder& folder) : folder_(folder), outermost_(!folder.writeLock_)
@@ -47,9 +38,10 @@ bool Folder::hold()
         return false;
     }
     const WriteLock lock(*this);
-    const std::regex leftover(R"(.*\.(dbf|fpt)\.(old|new\d+))", std::regex::icase);
+    const std::regex leftover(R"(.*\.(dbf|fpt)\.(undo|new\d+))", std::regex::icase);
+    // Beside a table that is missing, a leftover may be all that remains of it.
     for (const Path& entry : disk().list(path_))
-        if (std::regex_match(utf8(entry.filename()), leftover))
+        if (std::regex_match(utf8(entry.filename()), leftover) && disk().exists(path_ / entry.stem()))
             disk().remove(entry);
     return true;
 }
@@ -64,6 +56,12 @@ void Folder::commit(const std::function<void()>& action)
     action();
     if (!changes_.empty())
         land();
+}
+
+void Folder::settle()
+{
+    if (!settled_)
+        const WriteLock recovering(*this);
 }
 
 void Folder::recover()

@@ -54,6 +54,8 @@ private:
         Path replaces; ///< set when `file` is a whole new table
     };
 
+    /// Rolls back now what may still wait to be, before it could undo later writes.
+    void settle();
     void recover();
     void land();
     void discard() noexcept;

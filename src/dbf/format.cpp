@@ -323,6 +323,32 @@ bool compatible(char kind, char other)
     return kind == other || (isNumeric(kind) && isNumeric(other)) || (isDated(kind) && isDated(other));
 }
 
+RecordChecker::RecordChecker(const Header& header)
+{
+    for (const Field& field : header.fields)
+        if (isNumeric(field.kind) || isDated(field.kind))
+            fields_.push_back({field, {256, {0x2020202020202020, 0x2020202020202020}}});
+}
+
+void RecordChecker::check(const char* record)
+{
+    for (auto& [field, known] : fields_) {
+        // The first and the last eight bytes are the whole of a field of these widths.
+        if (field.width >= 8 && field.width <= 16) {
+            const std::array value{little<std::uint64_t>(record + field.offset),
+                                   little<std::uint64_t>(record + field.offset + field.width - 8)};
+            auto& slot = known[(value[0] * 31 + value[1]) * 0x9E3779B97F4A7C15 >> 56];
+            if (slot[0] == value[0] && slot[1] == value[1])
+                continue;
+            slot = value;
+        }
+        if (isNumeric(field.kind))
+            readNumber(field, record, field.decimals, Rounding::Refused);
+        else
+            readMoment(field, record);
+    }
+}
+
 void copyValue(const Field& from, const char* source, const Field& to, char* target)
 {
     const bool alike = from.kind == to.kind && from.width == to.width && from.decimals == to.decimals;
@@ -334,6 +360,8 @@ void copyValue(const Field& from, const char* source, const Field& to, char* tar
             return writeNumber(to, target, units, to.decimals);
     } else if (isDated(from.kind)) {
         const Moment moment = readMoment(from, source);
+        if (!alike && to.kind == 'D' && moment.time != Moment().time)
+            throw BadValue{&from, "l'heure ne peut pas être conservée"};
         if (!alike)
             return writeMoment(to, target, moment);
     } else if (from.width > to.width && !isBlank(from.in(source).substr(std::size_t(to.width)))) {

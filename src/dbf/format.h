@@ -5,6 +5,8 @@
 #include "dbf/disk.h"
 #include "dbf/text.h"
 
+#include <array>
+
 namespace dbf {
 
 /// The place of a record in its file, from 0. It holds until the table is rewritten.
@@ -70,6 +72,21 @@ std::string emptyObjectFile();
 
 /// Whether a field of one kind can be read as the other.
 bool compatible(char kind, char other);
+
+/// Checks that every number and date of one record after another can be read; the first failure ends its use.
+class RecordChecker {
+public:
+    explicit RecordChecker(const Header& header);
+    void check(const char* record);
+
+private:
+    struct Checked {
+        Field field;
+        /// Values already found sound. Most come back again and again, and looking one up costs less than reading it.
+        std::vector<std::array<std::uint64_t, 2>> known;
+    };
+    std::vector<Checked> fields_;
+};
 
 /// Checks a value and carries it into a field of another table, whole or not at all.
 void copyValue(const Field& from, const char* source, const Field& to, char* target);

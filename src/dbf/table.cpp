@@ -54,7 +54,14 @@ void TableBase::clear()
 
 void TableBase::copyTo(const Path& file) const
 {
-    read([&](const TableFile& table) { copyFile(table.path(), file); });
+    read([&](const TableFile& table) {
+        RecordChecker checker(table.layout().header());
+        table.scan([&](const char* bytes, RecordNumber) {
+            checker.check(bytes);
+            return true;
+        });
+        copyFile(table.path(), file);
+    });
 }
 
 void TableBase::appendFrom(const Path& file)
@@ -70,8 +77,9 @@ void TableBase::read(const std::function<void(const TableFile&)>& reader) const
 {
     if (const auto change = folder_.changes_.find(name_); change != folder_.changes_.end())
         return reader(*std::shared_ptr(change->second.file));
+    folder_.settle();
     std::optional<Folder::WriteLock> lock;
-    if (keeping_ == Keeping::Shared || !folder_.settled_)
+    if (keeping_ == Keeping::Shared)
         lock.emplace(folder_);
     reader(TableFile(path(), columns_, Disk::Mode::Read));
 }
@@ -83,6 +91,10 @@ void TableBase::change(const std::function<void(TableFile&)>& changer)
     if (const auto change = folder_.changes_.find(name_); change != folder_.changes_.end())
         return changer(*std::shared_ptr(change->second.file));
 
+    folder_.settle();
+    // A rollback must find the file, and a work table is put in place without a flush.
+    if (folder_.committing_ && isWork())
+        disk().flushFolder(folder_.path());
     const auto file = std::make_shared<TableFile>(path(), columns_, Disk::Mode::Update);
     folder_.changes_[name_].file = file;
     if (folder_.committing_)
@@ -97,6 +109,7 @@ void TableBase::rewrite(const std::function<void(TableWriter&)>& filler)
     if (!folder_.committing_ && !isWork())
         return folder_.commit([&] { rewrite(filler); });
 
+    folder_.settle();
     const Path live = path();
     static unsigned serial = 0;
     const Path fresh = Path(live) += ".new" + std::to_string(++serial);

@@ -85,7 +85,7 @@ public:
     void check();
 
     void clear();
-    /// Writes a flushed copy of the whole table.
+    /// Writes a flushed copy of the whole table, unless one of its records is damaged.
     void copyTo(const Path& file) const;
     /// Appends the records of another file, field by field of the same name. A value that does not fit is an error.
     void appendFrom(const Path& file);

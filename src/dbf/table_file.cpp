@@ -74,9 +74,11 @@ try {
         } else if (column.kind == 'N') {
             qint64 units = 0;
             std::memcpy(&units, &member<char>(record, column), sizeof units);
-            writeNumber(field, bytes, units, column.decimals);
+            if (field.decimals <= column.decimals || readNumber(field, bytes, column.decimals) != units)
+                writeNumber(field, bytes, units, column.decimals);
         } else if (column.kind == 'D') {
-            writeMoment(field, bytes, {member<QDate>(record, column)});
+            if (field.kind == 'D' || readDate(field, bytes) != member<QDate>(record, column))
+                writeMoment(field, bytes, {member<QDate>(record, column)});
         } else if (column.kind == 'T') {
             writeMoment(field, bytes, member<Moment>(record, column));
         } else if (objectFile) {

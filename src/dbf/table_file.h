@@ -24,7 +24,8 @@ public:
     }
 
     void decode(const char* bytes, void* record, std::string_view objectFile) const;
-    /// Fields that the program does not declare keep what `bytes` holds.
+    /// Fields that the program does not declare keep what `bytes` holds, and so does a field finer than its member
+    /// (more decimals, a time of day) whose member has not changed.
     void encode(const void* record, char* bytes, std::string* objectFile) const;
 
     [[noreturn]] void fail(const std::string& problem) const;

@@ -68,7 +68,8 @@ void Undo::keepFile(const Path& path)
 
 Path Undo::asideOf(const Path& path)
 {
-    return Path(path) += ".old";
+    // Not ".old", which is what people call the copies that they make by hand.
+    return Path(path) += ".undo";
 }
 
 std::string Undo::serialized() const

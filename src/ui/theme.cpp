@@ -26,6 +26,8 @@ QLabel[look="title"] { color: @accent; font-weight: bold; }
 QLabel[look="display"] { color: @accent; font-size: 26px; font-weight: bold; }
 QLabel[look="hint"] { color: @muted; font-size: 11px; }
 QLabel[look="unit"] { color: @muted; }
+[look="strip"] { background: @tint; border: 3px solid @accent; border-radius: 6px; }
+QLabel[look="segment"] { background: @accent; border-radius: 2px; }
 QLabel[look="well"] { background: @ground; border: 1px solid @rule; border-radius: 4px; }
 
 QLineEdit, QComboBox { background: white; color: @ink; border: 1px solid #7f9099; border-radius: 4px;

@@ -1,3 +1,4 @@
+#include "dbf/undo.h"
 #include "support/failing_disk.h"
 #include "support/shop.h"
 
@@ -199,6 +200,85 @@ TEST_F(Engine, ACommitStoppedAtAnyCallIsWholeOrAbsent)
             }
         }
     }
+}
+
+TEST_F(Engine, AWorkTableThatAPowerCutTakesAwayDoesNotBlockTheRollback)
+{
+    for (int call = 0, failed = true; failed; ++call) {
+        SCOPED_TRACE(call);
+        addThree();
+        remove(tables.work.path());
+        {
+            const FailingDisk disk(folder.path(), call, FailingDisk::Fault::LoseNames);
+            dbf::attempt([&] {
+                tables.work.clear();
+                tables.commit([&] {
+                    tables.work.append({"w"});
+                    tables.items.append({"c"});
+                });
+            });
+            failed = disk.hasFailed();
+        }
+        ASSERT_NO_THROW(Tables(folder.path()).hold());
+    }
+}
+
+TEST_F(Engine, ALateRollbackDoesNotUndoLaterWork)
+{
+    for (const bool whole : {false, true}) {
+        for (int call = 0, failed = true; failed; ++call) {
+            SCOPED_TRACE(call);
+            tables.work.replace({{"a"}});
+            {
+                const FailingDisk disk(folder.path(), call, FailingDisk::Fault::KeepAll);
+                dbf::attempt([&] { tables.commit([&] { tables.work.clear(); }); });
+                failed = disk.hasFailed();
+            }
+            ASSERT_NO_THROW(whole ? tables.work.replace({{"later"}}) : tables.work.append({"later"}));
+            ASSERT_EQ(tables.work.last().name, "later");
+        }
+    }
+}
+
+TEST_F(Engine, TidyingUpSparesTheUsersCopiesAndTheLastCopyOfATable)
+{
+    const dbf::Path own = folder.path() / "items.dbf.old";
+    const dbf::Path leftover = dbf::Undo::asideOf(file);
+    const dbf::Path last = dbf::Undo::asideOf(tables.others.path());
+    setContent(own, "put aside by hand");
+    addThree();
+    copy_file(file, leftover);
+    rename(tables.others.path(), last);
+    ASSERT_TRUE(tables.hold());
+    EXPECT_EQ(contentOf(own), "put aside by hand");
+    EXPECT_TRUE(exists(last));
+    EXPECT_FALSE(exists(leftover));
+}
+
+TEST_F(Engine, AnUpdateOrACopyCutsNothingFromAFinerTable)
+{
+    struct Fine {
+        QString name;
+        Money price;
+        Whole count = 0;
+        Moment day;
+    };
+    const Moment noon{QDate(2026, 1, 31), QTime(12, 0)};
+    dbf::Columns<Fine> columns{
+        {"name", &Fine::name, 12}, {"price", &Fine::price, 9}, {"count", &Fine::count, 4}, {"day", &Fine::day}};
+    columns.list[1].decimals = 3;
+    Table<Fine> fine(tables, "items", dbf::Keeping::Lasting, columns);
+    fine.create();
+    fine.replace({{"a", Money::fromUnits(4255), 1, noon}});
+
+    tables.items.updateAll(dbf::everyRow, [](Item& item) { ++item.count; });
+    EXPECT_EQ(readByPython(file), Texts({"a|4.255|2|2026-01-31 12:00:00"}));
+
+    fine.replace({{"a", {}, 1, noon}});
+    EXPECT_THAT([&] { tables.others.appendFrom(file); }, ThrowsMessage<dbf::Error>(HasSubstr("champ day")));
+    fine.replace({{"a", {}, 1, {noon.date}}});
+    tables.others.appendFrom(file);
+    EXPECT_EQ(tables.others.first().day, noon.date);
 }
 
 TEST_F(Engine, TwoProcessesAppendingLoseNothing)

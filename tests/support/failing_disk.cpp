@@ -46,6 +46,8 @@ std::intptr_t FailingDisk::open(const dbf::Path& path, Mode mode)
 {
     count(path);
     const std::intptr_t handle = Disk::open(path, mode);
+    if (mode == Mode::Read)
+        return handle;
     std::shared_ptr<Content>& content = names_[path];
     if (!content)
         content = std::make_shared<Content>();
@@ -134,6 +136,12 @@ bool FailingDisk::exists(const dbf::Path& path)
 {
     count(path);
     return Disk::exists(path);
+}
+
+bool FailingDisk::isFolder(const dbf::Path& path)
+{
+    count(path);
+    return Disk::isFolder(path);
 }
 
 std::vector<dbf::Path> FailingDisk::list(const dbf::Path& folder)

@@ -40,6 +40,7 @@ public:
     void flushFolder(const dbf::Path& folder) override;
     void makeFolder(const dbf::Path& folder) override;
     bool exists(const dbf::Path& path) override;
+    bool isFolder(const dbf::Path& path) override;
     std::vector<dbf::Path> list(const dbf::Path& folder) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "shell/windows/windows.h"
 
+#include "backup/windows/windows.h"
 #include "catalogue/windows/windows.h"
 #include "counter/windows/windows.h"
 #include "purchasing/windows/windows.h"
@@ -30,6 +31,7 @@ void addWindows(Registry& registry)
     catalogue::addWindows(registry);
     sales::addWindows(registry);
     counter::addWindows(registry);
+    backup::addWindows(registry);
     purchasing::addWindows(registry);
     treasury::addWindows(registry);
 }

@@ -1,0 +1,70 @@
+#include "backup/backup.h"
+
+namespace korvale::backup {
+namespace {
+
+/// The drive's backup folder, if there is one within reach.
+std::optional<BackupFolder> findFolder(const Books& books, char letter)
+{
+    std::optional<BackupFolder> found;
+    // A drive without its medium fails the very question.
+    dbf::attempt([&] {
+        const auto entry = dbf::findEntry(dbf::driveRoot(books.path(), letter), folderName);
+        if (entry && dbf::disk().isFolder(*entry))
+            found.emplace(*entry);
+    });
+    return found;
+}
+
+} // namespace
+
+Tables tablesOf(Books& books, Extent extent)
+{
+    Tables tables{&books.cat,  &books.nou,  &books.ism,  &books.chhal, &books.han, &books.san,
+                  &books.atf,  &books.amr,  &books.frrk, &books.sik,   &books.bia, &books.bis,
+                  &books.amri, &books.siki, &books.cre,  &books.nom,   &books.dz};
+    if (extent == Extent::Full)
+        tables.insert(tables.end(), {&books.logo, &books.sika});
+    return tables;
+}
+
+QString driveName(char letter)
+{
+    return QChar(letter) + QString(":\\");
+}
+
+Verdict backUp(Books& books, char letter, Extent extent)
+{
+    if (!findFolder(books, letter))
+        dbf::attempt([&] { dbf::disk().makeFolder(dbf::driveRoot(books.path(), letter) / folderName); });
+    const std::optional<BackupFolder> folder = findFolder(books, letter);
+    if (!folder)
+        return Refusal{"Avertissement",
+                       "              Lecteur " + driveName(letter) + " non trouvé!!!!!!                 "};
+    // A shop that runs from its backup folder would lose every table that a backup does not hold.
+    if (std::error_code unknown; std::filesystem::equivalent(folder->path(), books.path(), unknown))
+        throw dbf::Error(folder->path(), "c'est le dossier des données en service");
+    folder->store(tablesOf(books, extent));
+    return {};
+}
+
+Verdict restore(Books& books, char letter)
+{
+    const std::optional<BackupFolder> folder = findFolder(books, letter);
+    if (!folder)
+        return Refusal{"Avertissement", "          Bases données introuvables!!!!!!!!!!         "};
+    const Extent extent = folder->copyOf(books.logo) || folder->copyOf(books.sika) ? Extent::Full : Extent::AtQuit;
+    // The commit changes no table before every copy has been read and checked.
+    books.commit([&] {
+        for (dbf::TableBase* table : tablesOf(books, extent)) {
+            const std::optional<dbf::Path> copy = folder->copyOf(*table);
+            if (!copy)
+                throw dbf::Error(folder->path() / (table->name() + ".dbf"), "absent de la sauvegarde");
+            table->clear();
+            table->appendFrom(*copy);
+        }
+    });
+    return {};
+}
+
+} // namespace korvale::backup

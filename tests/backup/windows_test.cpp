@@ -1,0 +1,136 @@
+#include "backup/saved_shop.h"
+#include "backup/windows/windows.h"
+#include "support/driver.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace korvale::backup {
+namespace {
+
+const QString backupDone = "               Sauvegarde términée avec succés           ";
+const QString restoreQuestion =
+    "Attention : la récuperation de la base de données écrasera la base actuelle. Voulez-vous continuer  ?";
+
+class BackupWindows : public SavedShop {
+protected:
+    static QString question(const QString& letter)
+    {
+        return (letter == "D" ? "Chemin de sauvgarde" : "Information!!!!!!") +
+               (":   La sauvegarde sera éffectuée dans  " + letter) +
+               ":\\DONNEESVELMAR. Voulez-vous conffirmer la sauvegarde?";
+    }
+
+    static Texts pressDrive(Driver& w, const QString& letter, bool answer = true)
+    {
+        w.answer(answer);
+        w.press(letter + ":\\");
+        return w.messages();
+    }
+
+    static Texts afterStrip(Driver& w)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isShown("strip"); }, 10'000));
+        return w.messages();
+    }
+};
+
+TEST_F(BackupWindows, SavesAndRestoresByKeyboard)
+{
+    Driver w(addWindows, "sauv", books);
+    w.snapshot();
+    const Files before = live(nineteen);
+    QElapsedTimer clock;
+    clock.start();
+    w.answer(true);
+    w.type("\n\n");
+    EXPECT_EQ(w.messages(), Texts({question("D")}));
+    EXPECT_EQ(filesIn(saved), before);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isShown("segment9"); }));
+    EXPECT_TRUE(w.isShown("segment1") && !w.isShown("segment16"));
+    w.snapshot("-strip");
+    w.press("E:\\");
+    EXPECT_EQ(afterStrip(w), Texts({"Information: " + backupDone}));
+    EXPECT_GE(clock.elapsed(), 1600);
+
+    trade();
+    w.key(Qt::Key_Left);
+    w.key(Qt::Key_Left);
+    w.answer(true);
+    w.type("\n\n");
+    EXPECT_EQ(live(nineteen), before);
+    EXPECT_FALSE(w.isShown("segment9"));
+    w.snapshot("-restore");
+    EXPECT_EQ(afterStrip(w),
+              Texts({restoreQuestion, "Information:                Récuperation términée avec succés           "}));
+}
+
+TEST_F(BackupWindows, TheBackgroundHidesTheDrivesAndThePanelDoesNot)
+{
+    Driver w(addWindows, "sauv", books);
+    const auto shown = [&] { return std::pair(w.isShown("backupDrives"), w.isShown("restoreDrives")); };
+    const auto pointAt = [&](QPoint at) { QTest::mouseMove(w.window()->windowHandle(), at); };
+    EXPECT_EQ(shown(), std::pair(false, false));
+    w.press("SAUVEGARDE");
+    EXPECT_EQ(shown(), std::pair(true, false));
+    w.press("RECUPERATION");
+    pointAt({16, w.window()->height() / 2});
+    EXPECT_EQ(shown(), std::pair(false, true));
+    pointAt({6, w.window()->height() / 2});
+    EXPECT_EQ(shown(), std::pair(false, false));
+    EXPECT_EQ(w.focus(), "RECUPERATION");
+}
+
+TEST_F(BackupWindows, NeitherARefusalNorAFailureStartsTheStrip)
+{
+    const dbf::Path drives = folder.path() / "drives";
+    create_directory(drives / "F");
+    setContent(drives / "F/DONNEESVELMAR", "a file");
+    Driver w(addWindows, "sauv", books);
+    w.press("SAUVEGARDE");
+    EXPECT_EQ(pressDrive(w, "D", false), Texts({question("D")}));
+    for (const QString letter : {"E", "F", "H", "I", "J"})
+        EXPECT_EQ(pressDrive(w, letter), Texts({question(letter), "Avertissement:               Lecteur " + letter +
+                                                                      ":\\ non trouvé!!!!!!                 "}));
+    EXPECT_FALSE(exists(drives / "E"));
+
+    w.press("RECUPERATION");
+    EXPECT_EQ(pressDrive(w, "D"),
+              Texts({restoreQuestion, "Avertissement:           Bases données introuvables!!!!!!!!!!         "}));
+    ASSERT_TRUE(create_directory(saved));
+    EXPECT_EQ(pressDrive(w, "D", false), Texts({restoreQuestion}));
+    EXPECT_THAT(pressDrive(w, "D").last().toStdString(), testing::HasSubstr("cat.dbf : absent de la sauvegarde"));
+    EXPECT_FALSE(w.isShown("strip"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(BackupWindows, ClosingDuringTheStripLeavesTheBackupAndSaysNoMore)
+{
+    Driver w(addWindows, "sauvquit", books);
+    w.snapshot();
+    pressDrive(w, "D");
+    w.press("ANNULER");
+    EXPECT_FALSE(w.isOpen());
+    QTest::qWait(1800);
+    EXPECT_EQ(w.messages(), Texts());
+    EXPECT_EQ(filesIn(saved), live(seventeen));
+}
+
+TEST_F(BackupWindows, TheQuitQuestionEndsTheWindowOrTheProgram)
+{
+    BaseWindow menu("menu");
+    menu.show();
+    for (const bool quit : {false, true}) {
+        Driver w(addWindows, "sauvquit", books);
+        pressDrive(w, "D");
+        w.answer(quit);
+        EXPECT_EQ(afterStrip(w),
+                  Texts({"Fermeture: " + backupDone, "Fermeture: VOULEZ VOUS VRAIMENT QUITTER L'APPLICATION  ?"}));
+        EXPECT_FALSE(w.isOpen());
+        EXPECT_EQ(menu.isVisible(), !quit);
+    }
+}
+
+} // namespace
+} // namespace korvale::backup
