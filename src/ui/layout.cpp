@@ -88,6 +88,15 @@ QWidget* panel(const Item& content)
     return widget;
 }
 
+QWidget* hiddenInPlace(QWidget* widget)
+{
+    QSizePolicy keepsRoom = widget->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(keepsRoom);
+    widget->hide();
+    return widget;
+}
+
 QLayout* form(const std::vector<FormRow>& rows)
 {
     auto* grid = new QGridLayout;

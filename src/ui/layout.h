@@ -45,6 +45,8 @@ QBoxLayout* down(const Items& items);
 QWidget* group(const QString& title, const Item& content);
 /// Makes one widget of a layout, so that it can be hidden or disabled as a whole.
 QWidget* panel(const Item& content);
+/// Hidden, but with its room kept, so that nothing moves when it shows.
+QWidget* hiddenInPlace(QWidget* widget);
 
 /// A caption, its control and the unit that follows it. A row whose control is null is left out.
 struct FormRow {

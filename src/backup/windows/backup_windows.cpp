@@ -17,16 +17,6 @@ constexpr int windowWidth = 640;
 
 const QString backupDone = "               Sauvegarde términée avec succés           ";
 
-/// Hidden, but with its room kept, so that nothing moves when it shows.
-QWidget* hiddenInPlace(QWidget* widget)
-{
-    QSizePolicy keepsRoom = widget->sizePolicy();
-    keepsRoom.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(keepsRoom);
-    widget->hide();
-    return widget;
-}
-
 bool confirmBackup(char letter)
 {
     return ask(letter == 'D' ? "Chemin de sauvgarde" : "Information!!!!!!",

@@ -145,9 +145,7 @@ private:
         QLabel* name = styled(label(shop.isEmpty() ? "Cartes de recharge" : shop), "display");
         name->setWordWrap(true);
         rtitre_->setAlignment(Qt::AlignCenter);
-        QSizePolicy keepsRoom = rtitre_->sizePolicy();
-        keepsRoom.setRetainSizeWhenHidden(true);
-        rtitre_->setSizePolicy(keepsRoom);
+        hiddenInPlace(rtitre_);
         return group(
             {}, across({slack, picture("cards", {315, 240}),
                         grow(down({slack, name, label("Utilisateur : " + currentUser(books_)), rtitre_, slack}), 3),
