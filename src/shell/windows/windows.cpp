@@ -2,6 +2,7 @@
 
 #include "catalogue/windows/windows.h"
 #include "sales/windows/windows.h"
+#include "statements/windows/windows.h"
 
 namespace korvale::shell {
 namespace {
@@ -26,6 +27,7 @@ void addWindows(Registry& registry)
     addMenus(registry);
     catalogue::addWindows(registry);
     sales::addWindows(registry);
+    statements::addWindows(registry);
 }
 
 int openWindow(const QString& name, Books& books)
