@@ -25,6 +25,10 @@ Screen::Screen()
     environment_.insert("QT_QPA_PLATFORM", "xcb");
     environment_.insert("LC_ALL", "C.UTF-8");
     environment_.remove("XDG_CURRENT_DESKTOP");
+    // This display has no desktop bus to look for; and a sanitizer's report must not pass for a refusal to start.
+    environment_.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    environment_.insert("ASAN_OPTIONS", "exitcode=86");
+    environment_.insert("UBSAN_OPTIONS", "exitcode=86");
 }
 
 Screen::~Screen()

@@ -47,8 +47,11 @@ protected:
     void reset()
     {
         hold({});
-        disable(remove_, threshold_);
+        letGo();
     }
+
+    /// No stored card is in hand any more.
+    void letGo() { disable(rse_, remove_, threshold_); }
 
     WholeField* rse_ = new WholeField("rse");
     Button* save_;
@@ -150,6 +153,7 @@ private:
     {
         // The type must be settled again before anything is saved under the new family.
         const bool other = family == otherArticles;
+        letGo();
         rtype1_->set(family);
         rexpress_->set(other ? 1 : 0);
         rlib_->clear();
