@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 
 namespace dbf {
 
@@ -25,7 +26,12 @@ public:
 
     void decode(const char* bytes, void* record, std::string_view objectFile) const;
     /// Fields that the program does not declare keep what `bytes` holds.
-    void encode(const void* record, char* bytes, std::string* objectFile) const;
+    void encode(const void* record, char* bytes, std::string* objectFile) const
+    {
+        encode(record, columns_, bytes, objectFile);
+    }
+    /// The same for some of the declared columns only.
+    void encode(const void* record, std::span<const Column> columns, char* bytes, std::string* objectFile) const;
 
     [[noreturn]] void fail(const std::string& problem) const;
     [[noreturn]] void fail(const BadValue& bad) const;
@@ -108,6 +114,7 @@ public:
     TableWriter(const Path& path, const Path& shownAs, Header header, const std::vector<Column>& columns);
 
     void add(const void* record);
+    void add(const void* record, std::span<const Column> columns);
     /// Adds a record of another table, field by field of the same name.
     void add(const Layout& source, const char* bytes);
     void finish();

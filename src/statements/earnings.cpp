@@ -118,7 +118,10 @@ ProfitLines profitLines(Books& books, Range range, const Period& period)
 
 Turnover turnover(Books& books, Side side, const std::optional<QString>& party, const Period& period)
 {
+    const auto filled = Line::columns().only(&Line::num, &Line::numb, &Line::date, &Line::totgen);
     Turnover turnover;
+    // Ten years make a large buffer: the new rows are written faster into the room that the old ones leave.
+    books.facture.clear();
     books.facture.refill([&](dbf::Writer<Line>& buffer) {
         DocumentsMet met;
         RecordNumber place = 0;
@@ -132,7 +135,7 @@ Turnover turnover(Books& books, Side side, const std::optional<QString>& party, 
                 return;
             row.numb = line[sales::numberField(side)];
             row.totgen = line[&Line::totgen];
-            buffer.add(row);
+            buffer.add(row, filled);
             if (period.contains(row.date)) {
                 turnover.places.push_back(place);
                 turnover.total += row.totgen;
