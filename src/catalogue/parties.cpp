@@ -89,6 +89,9 @@ void changeSupplier(Books& books, const Supplier& before, const Supplier& typed)
     const Supplier after = stored(typed);
     books.commit([&] {
         books.bia.updateAll(bears(&Supplier::bia, before.bia), [&](Supplier& supplier) { supplier = after; });
+        // An open order left under the old name would be owed to nobody once executed.
+        rename(books.bn, &PurchaseOrder::bia, before.bia, after.bia);
+        rename(books.bcomm, &Line::bia, before.bia, after.bia);
         if (!hasCredit(books, before))
             return;
         audit(books, "Mise a jour fournisseur : " + typed.bia.trimmed());
@@ -96,6 +99,7 @@ void changeSupplier(Books& books, const Supplier& before, const Supplier& typed)
             return;
         rename(books.amri, &SupplierEntry::bia, before.bia, after.bia);
         rename(books.atf, &Line::bia, before.bia, after.bia);
+        rename(books.atf10, &Line::bia, before.bia, after.bia);
         rename(books.siki, &EarlierCheque::bia, before.bia, after.bia);
     });
 }

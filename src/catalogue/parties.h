@@ -10,7 +10,8 @@ std::optional<Supplier> supplierNamed(const Books& books, const QString& name);
 bool hasCredit(const Books& books, const Supplier& supplier);
 /// A new supplier has no rates yet.
 Verdict addSupplier(Books& books, const Supplier& typed);
-/// When the supplier has credit, its new name also reaches its ledger entries, journal lines and earlier cheques.
+/// The new name reaches the supplier's orders and, when it has credit, its ledger entries, journal lines and earlier
+/// cheques.
 void changeSupplier(Books& books, const Supplier& before, const Supplier& typed);
 void removeSupplier(Books& books, const Supplier& supplier);
 

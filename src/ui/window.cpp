@@ -370,6 +370,12 @@ bool BaseWindow::mousePressed(QWidget* widget)
     return true;
 }
 
+void Window::markRange(Range range)
+{
+    if (range == Range::RateFree)
+        setHeading(heading() + "   –   " + rateFreeMark);
+}
+
 void focusOn(QWidget* control)
 {
     if (BaseWindow* window = BaseWindow::of(control))

@@ -41,6 +41,7 @@ public:
     bool isAbandoning() const { return abandoning_; }
 
 protected:
+    QString heading() const { return heading_->text(); }
     void setHeading(const QString& heading);
     /// The window is as large as its content asks, and at least `size`.
     void setBody(const Item& body, QSize size = {});
@@ -95,6 +96,9 @@ public:
     {}
 
 protected:
+    /// A rate-free twin has the caption of the window with rates, so its heading tells the two apart.
+    void markRange(Range range);
+
     Books& books_;
 };
 

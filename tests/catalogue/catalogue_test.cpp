@@ -168,6 +168,8 @@ TEST_F(Catalogue, ASupplierWithCreditIsRenamedEverywhereAndNeverRemoved)
     post(books, SupplierEntry{.bia = "ATLAS", .mont = 5_dh, .nat = op::owed});
     books.atf.replace({{.bia = "ATLAS"}, {.bia = "RIF"}});
     books.siki.append({"ATLAS"});
+    books.atf10.append({.bia = "ATLAS"});
+    books.bn.append({.bia = "ATLAS"});
     Driver w(addWindows, "four", books);
     w.pick("list", "1|ATLAS");
     w.press("SUPPRIMER");
@@ -190,6 +192,7 @@ TEST_F(Catalogue, ASupplierWithCreditIsRenamedEverywhereAndNeverRemoved)
     EXPECT_EQ(dump(books.amri, &SupplierEntry::bia) + dump(books.atf, &Line::bia) +
                   dump(books.siki, &EarlierCheque::bia),
               Texts({"SOUSS", "SOUSS", "RIF", "SOUSS"}));
+    EXPECT_EQ(dump(books.atf10, &Line::bia) + dump(books.bn, &PurchaseOrder::bia), Texts(2, "SOUSS"));
     EXPECT_EQ(auditLog(), Texts({"Mise a jour fournisseur : Souss", "supprission fournisseur : RIF"}));
 }
 

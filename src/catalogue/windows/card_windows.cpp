@@ -12,6 +12,7 @@ protected:
     CatalogueWindow(Books& books, Range range)
         : Window(books, "LISTE DES CARTES RECHARGE"), range_(range), list_(new List<Card>("cards", cardColumns(range)))
     {
+        markRange(range);
         addButton("NOUVEAU", Role::Start, [this] {
             reset();
             start();

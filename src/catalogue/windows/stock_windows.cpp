@@ -12,6 +12,7 @@ protected:
         : Window(books, caption), stock_(books, range), cards_(books, range, std::move(columns))
     {
         setHeading("REPARTITION DE STOCK");
+        markRange(range);
         cards_.open();
     }
 

@@ -8,7 +8,7 @@ namespace {
 
 class OrderWindow final : public PurchaseWindow {
 public:
-    explicit OrderWindow(Books& books) : PurchaseWindow(books, "BON DE COMMANDE", Range::Rated)
+    explicit OrderWindow(Books& books) : PurchaseWindow(books, "B O N   D E   C O M M A N D E", Range::Rated)
     {
         execute_ = addButton("EXPLOITER", Role::Plain, [this] {
             rnumb_->set(nextDocument(books_.atf).numb);

@@ -10,8 +10,9 @@ using sales::Document;
 
 class VoucherWindow final : public PurchaseWindow {
 public:
-    VoucherWindow(Books& books, Range range) : PurchaseWindow(books, "BON D'ACHAT" + markOf(range), range)
+    VoucherWindow(Books& books, Range range) : PurchaseWindow(books, "B O N   D ' A C H A T", range)
     {
+        markRange(range);
         lines_->onPick([this](const Line& line) { removeCard(line.nom); });
         search_->opened = [this] { reset(); };
         search_->found = [this](const Document& voucher) { return display(voucher); };

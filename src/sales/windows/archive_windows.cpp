@@ -13,6 +13,7 @@ class DocumentsWindow : public Window {
 protected:
     DocumentsWindow(Books& books, Range range, const QString& caption) : Window(books, caption)
     {
+        markRange(range);
         for (const Side side : {Side::Client, Side::Supplier}) {
             list(side)->onPick([=, this](const Line& row) {
                 chosen(findDocument(books_.journal(range), side, row.*numberField(side)));

@@ -12,6 +12,7 @@ class SalesInvoiceWindow : public Window {
 public:
     SalesInvoiceWindow(Books& books, Range range) : Window(books, "F A C T U R E     D E    V E N T E"), range_(range)
     {
+        markRange(range);
         new_ = addButton("NOUVELLE FACTURE", Role::Start, [this] { start(); });
         validate_ = addButton("VALIDER LA FACTURE", Role::Confirm, [this] { validate(); });
         addButton("ANNULER", Role::Cancel, [this] { abandon(); });
