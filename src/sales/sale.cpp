@@ -25,6 +25,11 @@ Verdict check(Books& books, const Sale& sale)
     return {};
 }
 
+void auditSale(Books& books, const Sale& sale)
+{
+    audit(books, "Facture n° : " + padded(sale.num) + (sale.origin == Origin::RateFree ? rateFreeMark : ""));
+}
+
 void bookMoney(Books& books, const Sale& sale)
 {
     const Origin origin = sale.origin;
@@ -94,17 +99,22 @@ Verdict checkQuantity(Books& books, Origin origin, const Line& line, Whole alrea
     return {};
 }
 
+void noteRefusedSale(Books& books, const Sale& sale)
+{
+    if (sale.origin != Origin::TwoPageCounter)
+        auditSale(books, sale);
+}
+
 Verdict recordSale(Books& books, const Sale& sale)
 {
     if (sale.lines.empty())
         return Refusal{"AVERTISSEMENT", "CETTE FACTURE N'A AUCUN ARTICLE"};
-    const Verdict verdict = check(books, sale);
-    if (verdict && sale.origin == Origin::TwoPageCounter)
+    if (const Verdict verdict = check(books, sale)) {
+        noteRefusedSale(books, sale);
         return verdict;
+    }
     books.commit([&] {
-        audit(books, "Facture n° : " + padded(sale.num) + (sale.origin == Origin::RateFree ? rateFreeMark : ""));
-        if (verdict)
-            return;
+        auditSale(books, sale);
         bookMoney(books, sale);
         Stock stock(books, sale.range());
         std::vector<Line> lines;
@@ -114,7 +124,7 @@ Verdict recordSale(Books& books, const Sale& sale)
         }
         appendDocument(books.journal(sale.range()), lines, sale.amounts());
     });
-    return verdict;
+    return {};
 }
 
 } // namespace korvale::sales

@@ -34,6 +34,8 @@ Refusal shortStock(Origin origin, Whole held);
 /// Refuses a line if its lot does not hold it on top of `alreadyTaken`.
 Verdict checkQuantity(Books& books, Origin origin, const Line& line, Whole alreadyTaken = 0);
 
+/// Leaves the trace of a validation that was refused: its audit line, except from the two-page counter.
+void noteRefusedSale(Books& books, const Sale& sale);
 /// Books the rest to the client, the payment to the till, and takes the cards out of their lots. A refusal leaves
 /// only the audit line.
 Verdict recordSale(Books& books, const Sale& sale);

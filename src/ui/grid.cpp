@@ -131,8 +131,11 @@ void Grid::goToLast()
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The first click has picked the row; the second must not take the focus from where that put it.
+    if (picksOnClick_)
+        return BaseWindow::of(this)->refocus();
     const QModelIndex index = indexAt(event->pos());
-    if (picksOnClick_ || event->button() != Qt::LeftButton || (!index.isValid() && count() > 0))
+    if (event->button() != Qt::LeftButton || (!index.isValid() && count() > 0))
         return;
     setCurrentIndex(index);
     pickCurrent();

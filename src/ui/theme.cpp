@@ -73,6 +73,11 @@ QHeaderView::section { background: @ground; color: @muted; font-size: 11px; font
 QTableView::item { padding: 0 5px; border: none; }
 QTableView::item:selected { background: @tint; color: @ink; }
 QTableView::item:selected:active { background: @accent; color: white; }
+QTabWidget::pane { border: none; border-top: 1px solid @rule; }
+QTabBar { outline: none; font-weight: bold; }
+QTabBar::tab { color: @muted; padding: 6px 22px; border: none; border-bottom: 3px solid transparent; }
+QTabBar::tab:selected { color: @accent; border-bottom-color: @accent; }
+QTabBar::tab:selected:focus { background: #fffbe6; }
 QScrollArea[look="desk"], QScrollArea[look="desk"] > QWidget#qt_scrollarea_viewport, QScrollArea[look="desk"] QLabel {
  background: #8b989f; border: none; }
 )";

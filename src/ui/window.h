@@ -37,6 +37,9 @@ public:
     /// after a refusal or a failure; otherwise as `then` says. False after a refusal or a failure.
     bool act(QWidget* control, const Action& action, Then then);
 
+    /// Gives the focus back to the control in hand.
+    void refocus() { take(current_); }
+
     /// Whether the field is being left for "ANNULER" or "RETOUR". A rule that records something asks this first.
     bool isAbandoning() const { return abandoning_; }
 

@@ -124,10 +124,10 @@ TEST_F(Sales, AnOrdinaryClientTypesRatesAndMustPayToTheDirham)
     w.answer(false);
     w.type("\nM. Idrissi\nX9\n\n\n\n6\n");
     EXPECT_FALSE(w.isEnabled("rqte"));
-    w.type("4.55\n10\n\n");
+    w.type("100.01\n4.55\n10\n\n");
     w.key(Qt::Key_F7);
     w.type("\n\n45\n1\n\n139\n\n");
-    EXPECT_EQ(w.messages(), Texts({deficit, noCredit}));
+    EXPECT_EQ(w.messages(), Texts({deficit, "ATTENTION: TAUX NON VALIDE, IL DONNERAIT UN PRIX NEGATIF", noCredit}));
     EXPECT_TRUE(books.atf.isEmpty());
     w.type("140\n\n");
     EXPECT_EQ(auditLog().size(), 2);

@@ -1,5 +1,6 @@
 // The real programs on a real display.
 
+#include "counter/orders.h"
 #include "data/password.h"
 #include "support/screen.h"
 
@@ -36,6 +37,81 @@ TEST_F(Programs, TheShopLogsInShowsItsMenuAndQuits)
     screen.waitFor("Fermeture");
     screen.keys({"alt+o"});
     EXPECT_EQ(statusOf(shop), 0);
+}
+
+TEST_F(Programs, AnOrderTravelsFromOneProgramToTheOther)
+{
+    const QString terminal = "V O S K_R E C H A R G E ";
+    const QString invoice = "F A C T U R E     D E    V E N T E";
+    const auto dismiss = [&](const QString& title, const QString& key) {
+        screen.waitFor(title);
+        screen.keys({key});
+        screen.waitUntilGone(title);
+    };
+    stockUp();
+    books.dz.replace({{"NADIA", hashPassword("SESAME")}});
+    QProcess& shop = screen.start("prog1", folder.path());
+    screen.waitFor("KORVALE");
+    const QStringList login = screen.windowsTitled("KORVALE");
+    screen.keys({"Down", "Return"});
+    screen.type("sesame\n");
+    waitUntil([&] { return screen.windowsTitled("KORVALE") != login; }, "the hand-over");
+    screen.waitFor("KORVALE");
+
+    QProcess& orders = screen.start("prog3", folder.path());
+    screen.waitFor(terminal);
+    screen.type("Kiosque\n\n\n4\n5\n\t\t\n");
+    waitUntil([&] { return counter::isOrderPending(books); }, "the order");
+    screen.keys({"F3", "Return"});
+    // A program takes the keyboard when its dialog closes, so each is left in a dialog while the other is worked.
+    screen.waitFor("Attention");
+
+    // The key does nothing as long as the button is hidden.
+    screen.waitFor("KORVALE");
+    waitUntil(
+        [&] {
+            screen.keys({"alt+c", "sleep", "0.3"});
+            return !screen.windowsTitled(invoice).isEmpty();
+        },
+        "the button of the order");
+    screen.waitFor(invoice);
+    screen.type("\n\n\n\n\n\n\n");
+    dismiss("APERCU – FACTURE N° 1", "Return");
+    dismiss("Imprimer", "Escape");
+    screen.waitUntilGone(invoice);
+    EXPECT_EQ(dump(books.atf, &Line::cli, &Line::nom, &Line::qte, &Line::av), Texts({"Kiosque|JAWAL 10|5|48.00"}));
+    screen.waitFor("KORVALE");
+    screen.keys({"shift+Tab", "Return"});
+    screen.waitFor("Fermeture");
+
+    dismiss("Attention", "Return");
+    screen.waitFor(terminal);
+    screen.type("\n5\n2\n\t\t\n");
+    waitUntil([&] { return counter::isOrderPending(books); }, "the next order");
+    screen.waitFor("Fermeture");
+    screen.keys({"alt+o"});
+    EXPECT_EQ(statusOf(shop), 0);
+    screen.waitUntilGone("Fermeture");
+    screen.waitFor(terminal);
+    screen.keys({"shift+Tab", "shift+Tab", "Return"}); // back past the client to "QUITTER"
+    screen.waitFor("Fermeture");
+    screen.keys({"alt+o"});
+    EXPECT_EQ(statusOf(orders), 0);
+    EXPECT_EQ(dump(books.adis, &OrderLine::nom, &OrderLine::dem, &OrderLine::supp),
+              Texts({"JAWAL 10|0|1", "INWI 10|1|0"}));
+}
+
+TEST_F(Programs, TheOrderTakingProgramNeedsItsTwoTablesAlone)
+{
+    setContent(books.san.path(), "rubbish");
+    screen.start("prog3", folder.path());
+    screen.waitFor("V O S K_R E C H A R G E ");
+
+    std::filesystem::remove(books.cat11.path());
+    QProcess& second = screen.start("prog3", folder.path());
+    screen.waitFor("Erreur");
+    screen.keys({"Return"});
+    EXPECT_EQ(statusOf(second), 1);
 }
 
 TEST_F(Programs, AFolderInUseOrDamagedIsRefused)

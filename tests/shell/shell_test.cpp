@@ -2,6 +2,7 @@
 #include "shell/users.h"
 #include "shell/windows/windows.h"
 #include "support/driver.h"
+#include "support/screen.h"
 
 #include <QFileDialog>
 #include <QMouseEvent>
@@ -132,6 +133,19 @@ TEST_F(Shell, TheAlertShowsOnlyBelowAThreshold)
     });
     w.press("atba");
     w.snapshot("-alert");
+}
+
+TEST_F(Shell, TheOrderButtonShowsWhileAnOrderIsPending)
+{
+    books.adis.append({.nom = "INWI 50"});
+    Driver w(addWindows, "cool", books);
+    EXPECT_FALSE(w.isShown("adis"));
+    books.adis.replace({{.nom = "INWI 50", .dem = 1}});
+    waitUntil([&] { return w.isShown("adis"); }, "the button");
+    w.snapshot("-order");
+    w.inNextWindow([&](Hands&) { books.adis.replace({{.nom = "INWI 50", .dem = 1, .supp = 1}}); });
+    w.press("IL YA UNE COMMANDE");
+    EXPECT_FALSE(w.isShown("adis"));
 }
 
 TEST_F(Shell, ALogoIsReplacedOnlyByAReadablePicture)

@@ -7,10 +7,11 @@ namespace korvale::sales {
 using catalogue::Cost;
 using catalogue::Stock;
 
-LineEntry::LineEntry(Books& books, Range range, const QString& addCaption)
-    : stock_(books, range), smallLots_(catalogue::lotList("smallLots", range)),
-      mainLots_(catalogue::lotList("mainLots", range)), add_(new Button(
-                                                            addCaption, [this] { addLine(); }, Role::Confirm)),
+LineEntry::LineEntry(Books& books, Range range, const QString& addCaption, int rateDigits)
+    : rtaux(new RateField("rtaux", rateDigits)), stock_(books, range),
+      smallLots_(catalogue::lotList("smallLots", range)), mainLots_(catalogue::lotList("mainLots", range)),
+      add_(new Button(
+          addCaption, [this] { addLine(); }, Role::Confirm)),
       validateTransfer_(new Button(
           "VALIDER",
           [this] {
@@ -58,7 +59,7 @@ void LineEntry::take(const Card& card, Pricing pricing)
     rnom1->set(card.nom);
     if (pricing == Pricing::TypedPrice)
         rtaux->clear();
-    else
+    else if (pricing != Pricing::RateAfterLot)
         enable(rtaux);
     rpv_->set(priceAt(card.cat, rtaux->value()));
     listLots();
@@ -96,7 +97,7 @@ void LineEntry::pickLot(const Lot& lot)
     if (lotChosen)
         lotChosen();
     rpv_->set(priceAt(card_.cat, rtaux->value()));
-    if (pricing_ == Pricing::TypedRate)
+    if (pricing_ == Pricing::TypedRate || pricing_ == Pricing::RateAfterLot)
         startAt(rtaux);
     else if (pricing_ == Pricing::TypedPrice)
         startAt(rpv_);
@@ -109,6 +110,8 @@ void LineEntry::rateLeft()
     disable(rqte, add_);
     if (BaseWindow::of(rtaux)->isAbandoning())
         return;
+    if (rtaux->value() > offeredRate)
+        return refuse("ATTENTION", "TAUX NON VALIDE, IL DONNERAIT UN PRIX NEGATIF");
     if (Cost(rtaux->value()) >= rpach_->value() &&
         !ask("ATTENTION", "ATTENTION VOUS ETRES DEFICITAIRES VOUS VOULES CONTINEUZ ?"))
         return focusOn(rtaux);

@@ -13,13 +13,14 @@ namespace korvale::sales {
 class LineEntry {
 public:
     enum class Pricing {
-        TypedRate,  ///< once the lot is chosen, the rate is typed or confirmed
-        GivenRate,  ///< the rate shown serves, and the lot leads straight to the quantity
-        TypedPrice, ///< the price is typed, and any rate follows from it
+        TypedRate,    ///< once the lot is chosen, the rate is typed or confirmed
+        RateAfterLot, ///< the same, but the rate stays closed until then
+        GivenRate,    ///< the rate shown serves, and the lot leads straight to the quantity
+        TypedPrice,   ///< the price is typed, and any rate follows from it
     };
 
     /// With no caption there is no button: a line is added as soon as its quantity is accepted.
-    LineEntry(Books& books, Range range, const QString& addCaption);
+    LineEntry(Books& books, Range range, const QString& addCaption, int rateDigits = 3);
 
     /// Refuses a quantity that is not available.
     std::function<Verdict(const Line&)> check;
@@ -43,7 +44,7 @@ public:
     void warnIfShort() const;
 
     TextField* const rnom1 = readOnly(new TextField("rnom1", width::card));
-    RateField* const rtaux = new RateField("rtaux", 3);
+    RateField* const rtaux;
     WholeField* const rqte = new WholeField("rqte");
 
 private:

@@ -1,4 +1,5 @@
 #include "catalogue/cards.h"
+#include "counter/orders.h"
 #include "shell/windows/windows.h"
 #include "ui/fields.h"
 #include "ui/theme.h"
@@ -76,7 +77,8 @@ public:
         order_ =
             styled(entryButton({"IL YA UNE COMMANDE", "adis"}, books, [this] { open("adis", "COMMANDE"); }), "call");
         addToFooter(order_);
-        order_->hide();
+        order_->setShortcut(Qt::ALT | Qt::Key_C);
+        order_->setToolTip("Alt+C");
         quit_ = addButton("QUITTER", Role::Back, [] {
             if (confirmQuit())
                 quitProgram();
@@ -85,6 +87,7 @@ public:
 
         setBody(down({navigation(), grow(welcome_ = welcome()), alert()}), {1120, 640});
         hideAll();
+        watchOrders();
     }
 
 protected:
@@ -202,13 +205,25 @@ private:
         rtitre_->set(title);
         rtitre_->show();
         openWindow(window, books_);
+        watchOrders();
     }
+
+    /// Looks now and then every second, even if an earlier look failed.
+    void watchOrders()
+    {
+        order_->hide();
+        if (guarded([this] { lookForOrder(); }))
+            orderWatch_->start();
+    }
+
+    void lookForOrder() { order_->setVisible(counter::isOrderPending(books_)); }
 
     std::vector<Button*> tops_;
     QStackedWidget* pages_ = new QStackedWidget;
     TextField* rtitre_ = prominent(new TextField("rtitre", 40));
     QWidget* welcome_;
     Button* order_;
+    QTimer* orderWatch_ = timer(1000, [this] { lookForOrder(); });
     Button* quit_;
     bool alertOn_ = false;
 };

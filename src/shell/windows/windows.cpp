@@ -1,6 +1,7 @@
 #include "shell/windows/windows.h"
 
 #include "catalogue/windows/windows.h"
+#include "counter/windows/windows.h"
 #include "purchasing/windows/windows.h"
 #include "sales/windows/windows.h"
 #include "statements/windows/windows.h"
@@ -28,6 +29,7 @@ void addWindows(Registry& registry)
     addMenus(registry);
     catalogue::addWindows(registry);
     sales::addWindows(registry);
+    counter::addWindows(registry);
     purchasing::addWindows(registry);
     statements::addWindows(registry);
 }

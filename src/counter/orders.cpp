@@ -1,0 +1,131 @@
+#include "counter/orders.h"
+
+namespace korvale::counter {
+namespace {
+
+bool isLive(const Row<OrderLine>& line)
+{
+    return line[&OrderLine::supp] != 1;
+}
+
+bool isPending(const Row<OrderLine>& line)
+{
+    return isLive(line) && line[&OrderLine::dem] == 1;
+}
+
+bool isUnsent(const Row<OrderLine>& line)
+{
+    return isLive(line) && !isPending(line);
+}
+
+void putOutOfPlay(OrderLine& line)
+{
+    line.supp = 1;
+}
+
+} // namespace
+
+std::vector<Card> offeredCards(const Books& books, const QString& family)
+{
+    return books.cat11.all([&](const Row<Card>& card) { return card[&Card::type].startsWith(family); });
+}
+
+std::vector<OrderLine> liveLines(const Books& books)
+{
+    return books.adis.all(isLive);
+}
+
+Money totalOf(const std::vector<OrderLine>& lines)
+{
+    Money total;
+    for (const OrderLine& line : lines)
+        total += line.pv * line.qte;
+    return total;
+}
+
+bool isOrderPending(const Books& books)
+{
+    return books.adis.any(isPending);
+}
+
+Verdict checkCanOrder(const Books& books)
+{
+    if (isOrderPending(books))
+        return Refusal{"Attention", "Impossible commande encours d'exploitation..."};
+    return {};
+}
+
+Verdict addOrderLine(Books& books, const Card& card, Rate rate, Whole quantity, const QString& client)
+{
+    Verdict verdict;
+    books.commit([&] {
+        verdict = checkCanOrder(books);
+        if (!verdict)
+            books.adis.append({card.nom, card.cat, rate, priceAt(card.cat, rate), quantity, client});
+    });
+    return verdict;
+}
+
+void withdrawCard(Books& books, const QString& name)
+{
+    books.adis.updateAll([&](const Row<OrderLine>& line) { return isLive(line) && line[&OrderLine::nom] == name; },
+                         putOutOfPlay);
+}
+
+void sendOrder(Books& books)
+{
+    books.adis.updateAll(isUnsent, [](OrderLine& line) { line.dem = 1; });
+}
+
+void discardUnsent(Books& books)
+{
+    books.adis.updateAll(isUnsent, putOutOfPlay);
+}
+
+OrderLine PendingOrder::lineOf(const QString& card) const
+{
+    const auto line = std::ranges::find(lines, card, &OrderLine::nom);
+    return line == lines.end() ? OrderLine{} : *line;
+}
+
+PendingOrder pendingOrder(const Books& books)
+{
+    PendingOrder order;
+    books.adis.scan([&](const Row<OrderLine>& line) {
+        if (isPending(line))
+            order.lines.push_back(line.record());
+        order.end = line.place() + 1;
+    });
+    return order;
+}
+
+sales::Sale startInvoice(const Books& books, const PendingOrder& order)
+{
+    const NextDocument next = nextDocument(books.atf);
+    return {.origin = sales::Origin::Order,
+            .num = next.num,
+            .numf = next.numf,
+            .date = today(),
+            .cli = order.lines.empty() ? QString() : order.lines.front().client};
+}
+
+Verdict invoiceOrder(Books& books, const PendingOrder& order, const sales::Sale& sale)
+{
+    Verdict verdict;
+    books.commit([&] {
+        verdict = recordSale(books, sale);
+        if (verdict)
+            return;
+        books.adis.updateAll(
+            [&](const Row<OrderLine>& line) {
+                return line.place() < order.end && (isLive(line) || line[&OrderLine::dem] != 0);
+            },
+            [](OrderLine& line) {
+                putOutOfPlay(line);
+                line.dem = 0;
+            });
+    });
+    return verdict;
+}
+
+} // namespace korvale::counter

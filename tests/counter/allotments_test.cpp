@@ -1,0 +1,274 @@
+#include "counter/allotments.h"
+#include "counter/counter_shop.h"
+
+#include <QTabBar>
+
+namespace korvale::counter {
+namespace {
+
+const QString closed = "ATTENTION: JOURNEE DEJA VALIDEE...............";
+const QString noMovement = "ATTENTION: AUCUN MOUVEMENT POUR CETTE JOURNEE";
+const QString removal = "CONFFIRMATION: VOULEZ VOUS VRAIMENT SUPPRIMER CET ARTICLE  ?";
+
+QString onlyHolds(Whole quantity)
+{
+    return "ATTENTION: QUANTE  INSSUFISANTE DANS LE STOCK N° 2, LE STOCK CONTIENT " + padded(quantity) + " UNITE";
+}
+
+class Allotments : public CounterShop {
+protected:
+    Texts allotted() const
+    {
+        return dump(books.bou, &Line::date, &Allotment::nop, &Allotment::det, &Line::nom, &Line::qte, &Allotment::val);
+    }
+
+    /// JAWAL 10 from the lot at 6 %, at 9.60.
+    void allot(QDate date, Whole quantity, Desk desk = Desk::Daily)
+    {
+        const Line line = sales::saleLine({"JAWAL 10", 10_dh, "JAWAL", catalogue::Cost(6_pc)}, 4_pc, 9.6_dh, quantity);
+        ASSERT_FALSE(Counter(books, desk).allot(date, "Said", line));
+    }
+
+    static void turnPage(Hands& w, Qt::Key arrow)
+    {
+        for (int i = 0; i < 9 && !qobject_cast<QTabBar*>(w.window()->focusWidget()); ++i)
+            w.type("\t");
+        w.key(arrow);
+    }
+
+    /// Writes a file of the accounting program with shapelib.
+    void writeAccounts(const char* name, const Texts& fields, const std::vector<Texts>& records)
+    {
+        std::filesystem::create_directories(accounts);
+        const QString file = (accounts / name).c_str();
+        outputOf("dbfcreate", Texts{file} + fields);
+        for (const Texts& record : records)
+            outputOf("dbfadd", Texts{file} + record);
+    }
+
+    void writeAccounts()
+    {
+        const QString card = "CARTE DE RECHARGE";
+        writeAccounts("produit.dbf", QString("-s TYPE 30 -n PRIX 8 2 -n RES 9 2 -s PROD 50").split(' '),
+                      {{card, "9.5", "40", "JAWAL 10"},
+                       {card, "48", "12", "INWI 50"},
+                       {card, "19", "5", "JAWAL EXP 20"},
+                       {"ACCESSOIRE", "50", "9", "CHARGEUR"},
+                       {card, "1", "3", "RECHARGE INTERNATIONALE 500"}});
+        writeAccounts(
+            "stk.dbf", QString("-n QTE 6 0 -s DEPOT 5 -s PROD 25").split(' '),
+            {{"10", "A", "JAWAL 10"}, {"5", "A", "JAWAL EXP 20"}, {"777", "GONE", "JAWAL 10"}, {"4", "B", "JAWAL 10"}});
+        std::string bytes = contentOf(accounts / "stk.dbf");
+        bytes[bytes.find("   777GONE") - 1] = '*';
+        setContent(accounts / "stk.dbf", bytes);
+    }
+
+    const dbf::Path accounts = dbf::driveRoot(folder.path(), 'D') / "compta";
+};
+
+TEST_F(Allotments, ADayFromTwoLotsBecomesOneInvoiceOnce)
+{
+    allot(today().addDays(-1), 3);
+    const Texts stock = lots();
+    Driver w(addWindows, "bou", books);
+    w.type("\n\nNadia\n\n\n\n4\n30\n\n");
+    w.type("\n\n\n21\n");
+    EXPECT_EQ(w.messages(), Texts({onlyHolds(20)}));
+    w.type("0\n");
+    EXPECT_FALSE(w.isEnabled("ENREGISTRER"));
+    w.pick("smallLots", "7.00");
+    w.type("5\n20\n\n");
+    w.key(Qt::Key_F7);
+    w.type("\n\n45\n1\n");
+    w.snapshot();
+    w.type("\n");
+    EXPECT_EQ(w.texts({"rtotgen", "rmont", "rtaux"}), Texts({"523.00", "523.00", "0.00"}));
+    EXPECT_EQ(lots() + journal() + auditLog(), stock);
+
+    w.type("\t\t\n\n");
+    EXPECT_EQ(w.texts({"rnum", "rnumf", "rav"}), Texts({"1", "1", "523.00"}));
+    w.type("500\n\n");
+    EXPECT_EQ(allotted(), Texts({"09/03/2026|1|Said|JAWAL 10|3|", "10/03/2026|1|Nadia|JAWAL 10|30|OUI",
+                                 "10/03/2026|2|Nadia|JAWAL 10|20|OUI", "10/03/2026|3|Nadia|CHARGEUR|1|OUI"}));
+    EXPECT_EQ(journal(), Texts({"1|10/03/2026|BOUTIQUE|JAWAL 10|PETIT STOCK|6.00|4.00|9.60|30|523.00|500.00|23.00",
+                                "1|10/03/2026|BOUTIQUE|JAWAL 10|PETIT STOCK|7.00|5.00|9.50|20|523.00|500.00|23.00",
+                                "1|10/03/2026|BOUTIQUE|CHARGEUR|PETIT STOCK|25.00|25.00|45.00|1|523.00|500.00|23.00"}));
+    EXPECT_EQ(ledger(), Texts({"BOUTIQUE|||CREDIT|23.00|1|RESTE SUR FACTURE N° 1"}));
+    EXPECT_EQ(cash(), Texts({"10/03/2026|ENTREE|500.00|CAISSE|ADMINISTRATEUR|PAIEMENT FACTURE N° 1"}));
+    EXPECT_EQ(lots().mid(1, 2), Texts({"JAWAL 10|2|6.00|20", "JAWAL 10|2|7.00|0"}));
+    EXPECT_EQ(totals()[0], "JAWAL|10.00|120");
+    const Printed ticket = w.reports().at(0);
+    EXPECT_EQ(ticket.name, "tiquet");
+    EXPECT_THAT(ticket, HasLine("JAWAL 10 50 9.50 478.00"));
+
+    w.type("\n\n\n\n\n\n4\n1\n\n");
+    EXPECT_EQ(w.messages(), Texts({closed}));
+    w.press("PRET");
+    w.type("\n");
+    EXPECT_EQ(w.text("rtotgen"), "523.00");
+    EXPECT_FALSE(w.isEnabled("rav") || w.isEnabled("VALIDER LA FACTURE"));
+    EXPECT_TRUE(Counter(books, Desk::Daily).invoice(today(), 1_dh).refusal);
+    EXPECT_TRUE(Counter(books, Desk::Daily).remove(today(), 1));
+    EXPECT_EQ(auditLog(), Texts({"Facture n° :          1", "Facture n° :          2"}));
+    EXPECT_EQ(journal().size() + allotted().size(), 7);
+}
+
+TEST_F(Allotments, ATypedDateServesOneAllotmentAndARemovalTakesTheRowShown)
+{
+    books.cat.updateFirst(where(&Card::nom, "JAWAL 10"), [](Card& card) { card.se = 171; });
+    const QString threshold = "AVERTIISSEMENT: ATTENTION CET ARTICLE DEPASSE LE SEUIL DE STOCK";
+    Driver w(addWindows, "bou", books);
+    w.answer(true);
+    w.type("\n08032026\n\n\n\n\n6\n1\n\n\n\n4\n2\n\n");
+    EXPECT_EQ(w.messages(), Texts({deficit, threshold, threshold}));
+    EXPECT_EQ(allotted(), Texts({"08/03/2026|1||JAWAL 10|1|", "10/03/2026|1||JAWAL 10|2|"}));
+
+    w.press("PRET");
+    w.type("08032026\n");
+    for (const bool confirmed : {false, true}) {
+        w.answer(confirmed);
+        w.pick("allotments", "1|JAWAL 10|1");
+    }
+    EXPECT_EQ(allotted(), Texts({"10/03/2026|1||JAWAL 10|2|"}));
+    EXPECT_FALSE(w.isEnabled("VALIDER LA FACTURE"));
+    w.press("PRET");
+    w.type("08032026\n");
+    EXPECT_EQ(w.messages(), Texts({removal, removal, noMovement}));
+    EXPECT_FALSE(w.isEnabled("rav"));
+}
+
+TEST_F(Allotments, TheValidationWorksFromTheAllotmentsAndLotsAsTheyStand)
+{
+    allot(today(), 10);
+    allot(today().addDays(-1), 1);
+    Driver w(addWindows, "bou", books);
+    w.type("\n\n\n\n\n\n4\n5\n\n");
+    const auto payThenAllot = [&](const QString& date) {
+        w.press("PRET");
+        w.type(date + "\n200\n");
+        w.pick("cards", "JAWAL 10");
+        w.type("\n\n1\n\n");
+    };
+    payThenAllot("09032026");
+    EXPECT_FALSE(w.isEnabled("VALIDER LA FACTURE")) << "the total shown is another date's";
+    payThenAllot("10032026");
+    EXPECT_EQ(w.texts({"rtotgen", "rav", "rmont"}), Texts({"163.20", "200.00", "-36.80"}));
+
+    catalogue::Stock stock(books, Range::Rated);
+    const catalogue::LotKey lot{"JAWAL 10", 10_dh, "JAWAL", catalogue::Cost(6_pc)};
+    stock.adjust(lot, Place::Small, -34);
+    w.press("VALIDER LA FACTURE");
+    EXPECT_EQ(w.messages(), Texts({onlyHolds(16)}));
+    EXPECT_EQ(journal() + cash() + allotted().filter(yes), Texts());
+    stock.adjust(lot, Place::Small, 1);
+    w.press("VALIDER LA FACTURE");
+    EXPECT_EQ(ledger(), Texts({"BOUTIQUE|||CREDIT|-36.80|1|RESTE SUR FACTURE N° 1"}));
+    EXPECT_EQ(stock.held(lot, Place::Small), 0);
+}
+
+TEST_F(Allotments, TheInvoiceAndTheMarksLandTogether)
+{
+    for (const Desk desk : {Desk::Daily, Desk::TopUp}) {
+        allot(today(), 2, desk);
+        expectAllOrNothing([&] { Counter(books, desk).invoice(today(), 5_dh); },
+                           [&] { return allotted() + dump(books.bou1, &Line::qte) + journal() + ledger(); });
+    }
+}
+
+TEST_F(Allotments, TheTwoPageWindowInvoicesADayOnce)
+{
+    Driver w(addWindows, "bou11", books);
+    w.type("\n09032026\nNadia\n\n\n\n4\n30\n\n\n\n4\n21\n");
+    EXPECT_EQ(w.messages(), Texts({onlyHolds(20)}));
+    w.type("0\n");
+    w.pick("smallLots", "7.00");
+    EXPECT_EQ(w.text("rtaux"), "0.00");
+    w.type("5\n20\n");
+    w.snapshot();
+    w.type("\n");
+
+    turnPage(w, Qt::Key_Right);
+    w.press("VALIDER");
+    w.type("10032026\n5\n\n");
+    EXPECT_EQ(w.messages(), Texts({"AVERTISSEMENT: CETTE FACTURE N'A AUCUN ARTICLE"}));
+    w.enter("rdatev", "09032026");
+    w.type("400\n");
+    w.snapshot("-invoice");
+    w.type("\n");
+    EXPECT_EQ(allotted(), Texts({"09/03/2026|1||JAWAL 10|30|OUI", "09/03/2026|2||JAWAL 10|20|OUI"}));
+    EXPECT_EQ(w.texts({"rnum", "rnumf", "rtotgen"}), Texts({"0", "1", "0.00"}));
+    const Printed invoice = w.reports().at(0);
+    EXPECT_EQ(invoice.name, "facture");
+    EXPECT_THAT(invoice, HasLine("JAWAL 10 50 9.50 478.00"));
+
+    w.enter("rdatev", "09032026");
+    EXPECT_EQ(w.rows("allotments").size(), 2);
+    w.type("\n\n");
+    EXPECT_EQ(w.messages(), Texts({closed}));
+    EXPECT_EQ(auditLog(), Texts({"Facture n° :          1"}));
+    EXPECT_EQ(journal(), Texts({"1|09/03/2026|BOUTIQUE|JAWAL 10|PETIT STOCK|6.00|4.00|9.60|30|478.00|400.00|78.00",
+                                "1|09/03/2026|BOUTIQUE|JAWAL 10|PETIT STOCK|7.00|5.00|9.50|20|478.00|400.00|78.00"}));
+    EXPECT_EQ(cash(), Texts({"09/03/2026|ENTREE|400.00|||PAIEMENT FACTURE N° 1"}));
+    EXPECT_EQ(lots().mid(1, 2), Texts({"JAWAL 10|2|6.00|20", "JAWAL 10|2|7.00|0"}));
+
+    turnPage(w, Qt::Key_Left);
+    w.press("ANNULER");
+    EXPECT_EQ(w.text("rdate"), "");
+}
+
+TEST_F(Allotments, TheTopUpAllotsWhatTheAccountsLackAndSparesTheCounter)
+{
+    writeAccounts();
+    allot(today(), 25);
+    allot(today(), 1, Desk::TopUp);
+    Driver w(addWindows, "bou1", books);
+    EXPECT_EQ(w.rows("shortfalls"), Texts({"JAWAL 10|26", "INWI 50|12", "RECHARGE INTERNATIONALE 500|3"}));
+    EXPECT_EQ(contentOf(folder.path() / "stk.DBF"), contentOf(accounts / "stk.dbf"));
+    w.press("FINIR");
+    w.pick("shortfalls", "RECHARGE");
+    w.pick("shortfalls", "JAWAL 10");
+    w.type("\n4\n\n");
+    EXPECT_EQ(w.messages(),
+              Texts({noMovement, "AVERTISSEMENT.........: CET ARTICLE NE FIGURE PAS DANS VOTRE STOCK", onlyHolds(25)}));
+
+    // The window stays on the day it was opened.
+    setClock(Moment{today().addDays(1)});
+    w.type("20\n\n\n\n5");
+    w.snapshot();
+    w.press("ANNULER");
+    EXPECT_EQ(w.rows("allotments"), Texts({"1|JAWAL 10|20|JAWAL|10.00"}));
+    w.type("\n\n\n10\n");
+    EXPECT_EQ(dump(books.art, &Line::nom, &Line::qte), Texts({"RECHARGE INTERNATION|3"}));
+    w.press("FINIR");
+    EXPECT_EQ(w.texts({"rtotgen", "rav", "rmont"}), Texts({"672.00", "0.00", "672.00"}));
+    w.answer(true);
+    w.pick("allotments", "2|");
+    EXPECT_EQ(w.messages(), Texts({removal}));
+    w.press("VALIDER LA FACTURE");
+
+    EXPECT_EQ(journal(), Texts({"1|10/03/2026|BOUTIQUE|JAWAL 10|PETIT STOCK|6.00|4.00|9.60|20|192.00|0.00|192.00"}));
+    EXPECT_EQ(ledger() + cash(), Texts({"BOUTIQUE|||CREDIT|192.00|1|RESTE SUR FACTURE N° 1"}));
+    EXPECT_TRUE(books.bou1.isEmpty());
+    EXPECT_EQ(allotted(), Texts({"10/03/2026|1|Said|JAWAL 10|25|"}));
+    EXPECT_EQ(w.rows("shortfalls"), Texts());
+    EXPECT_EQ(w.reports().at(0).name, "tiquet");
+}
+
+TEST_F(Allotments, AnAccountingFileThatCannotBeReadIsNamed)
+{
+    const auto expectTold = [&](const char* file) {
+        Driver w(addWindows, "bou1", books);
+        EXPECT_EQ(w.messages().filter(file).size(), 1) << file;
+        EXPECT_EQ(w.rows("shortfalls"), Texts());
+    };
+    expectTold("compta/produit.DBF");
+    writeAccounts();
+    setContent(accounts / "produit.dbf", "rubbish");
+    expectTold("produit.DBF");
+    std::filesystem::remove(accounts / "stk.dbf");
+    expectTold("compta/stk.DBF");
+    EXPECT_FALSE(dbf::findEntry(folder.path(), "stk.dbf")) << "a stale copy";
+}
+
+} // namespace
+} // namespace korvale::counter

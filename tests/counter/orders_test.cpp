@@ -1,0 +1,170 @@
+#include "counter/counter_shop.h"
+#include "counter/orders.h"
+
+namespace korvale::counter {
+namespace {
+
+const QString waiting = "Attention: Impossible commande encours d'exploitation...";
+
+class Orders : public CounterShop {
+protected:
+    Texts flags() const { return dump(books.adis, &OrderLine::nom, &OrderLine::dem, &OrderLine::supp); }
+
+    void pending(const QString& card, Money face, Rate rate, Whole quantity, const QString& client = "Kiosque Salam")
+    {
+        books.adis.append({card, face, rate, priceAt(face, rate), quantity, client, 1, 0});
+    }
+};
+
+TEST_F(Orders, TheCustomerComposesWithdrawsAndSends)
+{
+    books.cat11.append({.cat = 20_dh, .type = "JAWAL EXP", .nom = "JAWAL EXP 20"});
+    Driver w(addOrderTakingWindow, "commande", books);
+    EXPECT_FALSE(w.isEnabled("ENVOYER"));
+    w.type("Kiosque Salam\n\n");
+    EXPECT_EQ(w.rows("cards").last(), "JAWAL EXP 20|JAWAL EXP");
+    w.type("\n4.55\n10\n\n\n3\n");
+    w.press("INWI");
+    w.pick("cards", "INWI 50");
+    EXPECT_FALSE(w.isEnabled("rqte"));
+    w.type("5\n2\n");
+    EXPECT_EQ(w.rows("lines"), Texts({"JAWAL 10|10", "JAWAL 10|3", "INWI 50|2"}));
+    EXPECT_EQ(w.texts({"rtot", "rnom", "rtaux", "rqte"}), Texts({"219.15", "", "5.00", "0"}));
+    w.pick("cards", "INWI 20");
+    w.type("\n");
+    w.snapshot();
+    w.type("1");
+    w.press("ENVOYER");
+    EXPECT_EQ(w.rows("cards"), Texts());
+    EXPECT_EQ(dump(books.adis, &OrderLine::cat, &OrderLine::taux, &OrderLine::pv, &OrderLine::client)[0],
+              "10.00|4.55|9.55|Kiosque Salam");
+
+    w.pick("lines", "JAWAL 10|3");
+    EXPECT_EQ(flags(), Texts({"JAWAL 10|1|1", "JAWAL 10|1|1", "INWI 50|1|0", "INWI 20|1|0"}));
+    EXPECT_EQ(w.text("rtot"), "114.00");
+    w.press("BAYN");
+    w.type("\n");
+    EXPECT_EQ(w.messages(), Texts({waiting}));
+    w.pick("lines", "INWI 50");
+    w.pick("lines", "INWI 20");
+    w.pick("cards", "BAYN 10");
+    EXPECT_EQ(w.focus(), "rtaux");
+}
+
+TEST_F(Orders, UnsentLinesAreDiscardedAtTheStartAndAtTheEnd)
+{
+    books.adis.append({.nom = "INWI 20"});
+    pending("INWI 50", 50_dh, 5_pc, 1);
+    Driver w(addOrderTakingWindow, "commande", books);
+    EXPECT_EQ(flags(), Texts({"INWI 20|0|1", "INWI 50|1|0"}));
+    EXPECT_EQ(w.rows("lines"), Texts());
+
+    withdrawCard(books, "INWI 50");
+    w.type("\n\n\n4\n1\n\n\n7");
+    w.answer(false);
+    w.press("QUITTER");
+    EXPECT_EQ(flags().mid(2), Texts({"JAWAL 10|0|0"}));
+    w.answer(true);
+    w.press("QUITTER");
+    EXPECT_EQ(flags().mid(2), Texts({"JAWAL 10|0|1"}));
+    EXPECT_EQ(w.messages().size(), 2);
+    EXPECT_FALSE(w.isOpen());
+}
+
+TEST_F(Orders, TheInvoiceTakesTheCataloguesPriceAndSparesLaterLines)
+{
+    books.adis.append({.nom = "BAYN 10", .client = "Parti", .dem = 1, .supp = 1});
+    pending("JAWAL 10", 12_dh, 4_pc, 5);
+    pending("JAWAL 10", 10_dh, 3_pc, 9, "Autre");
+    pending("BAYN 20", 20_dh, 4_pc, 1);
+    pending("INWI 50", 50_dh, 5_pc, 11);
+    Driver w(addWindows, "adis", books);
+    books.adis.append({.nom = "INWI 20", .dem = 1});
+
+    w.pick("order", "BAYN 20");
+    EXPECT_EQ(w.messages(), Texts({"AVERTISSEMENT.........: CET ARTICLE NON FIGURE PAS DANS VOTRE STOCK"}));
+    w.pick("order", "JAWAL 10|3");
+    EXPECT_EQ(w.texts({"rcli", "rtaux", "rqte"}), Texts({"Kiosque Salam", "4.00", "5"}));
+    EXPECT_FALSE(w.isEnabled("rtaux"));
+    w.type("\n\n\n\n");
+    w.pick("order", "INWI 50");
+    w.type("\n\n\n");
+    EXPECT_EQ(w.messages(),
+              Texts({"ATTENTION: QUANTITE  INSSUFISANTE DANS LE STOCK N° 2, LE STOCK CONTIENT 10 UNITE"}));
+    w.type("10\n");
+    w.snapshot();
+    w.type("\n522\n\n");
+    EXPECT_EQ(w.messages(),
+              Texts({"AVERTISSEMENT: CE CLIENT N'AYANT PAS DROIT AU CREDIT IF FAUT PAYER TOUS LE MONTANT"}));
+    EXPECT_EQ(pendingOrder(books).lines.size(), 5u);
+
+    const Texts marked = {"BAYN 10|0|1", "JAWAL 10|0|1", "JAWAL 10|0|1", "BAYN 20|0|1", "INWI 50|0|1", "INWI 20|1|0"};
+    w.inNextWindow([&](Hands&) { EXPECT_EQ(flags(), marked) << "before the ticket"; });
+    w.type("522.5\n\n");
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_EQ(auditLog(), Texts(2, "Facture n° :          1"));
+    EXPECT_EQ(ledger(), Texts({"Kiosque Salam||10/03/2026|CREDIT|0.50|1|RESTE SUR FACTURE N° 1"}));
+    EXPECT_EQ(cash(), Texts({"10/03/2026|ENTREE|522.50|CAISSE|ADMINISTRATEUR|PAIEMENT FACTURE N° 1"}));
+    EXPECT_EQ(journal(),
+              Texts({"1|10/03/2026|Kiosque Salam|JAWAL 10|PETIT STOCK|6.00|4.00|9.60|5|523.00|522.50|0.50",
+                     "1|10/03/2026|Kiosque Salam|INWI 50|PETIT STOCK|8.00|5.00|47.50|10|523.00|522.50|0.50"}));
+    EXPECT_EQ(totals()[2], "INWI|50.00|40");
+    EXPECT_THAT(w.reports().at(0), HasLine("JAWAL 10 5 9.60 48.00"));
+}
+
+TEST_F(Orders, LinesAreReplacedAndRemovedAndTheSmallStockIsFed)
+{
+    post(books, ClientEntry{.nom = "ALAMI", .mont = 30_dh, .op = op::credit});
+    pending("JAWAL 10", 10_dh, 4_pc, 5);
+    Driver w(addWindows, "adis", books);
+    w.select("rnom", "ALAMI");
+    EXPECT_EQ(w.texts({"rcli", "rmont1"}), Texts({"ALAMI", "30.00"}));
+    for (const auto& [lot, quantity] : {std::pair{"6.00", "5"}, {"7.00", "1"}, {"6.00", "2"}}) {
+        w.pick("order", "JAWAL 10");
+        w.pick("smallLots", lot);
+        w.type(QString("\n") + quantity + "\n\n");
+    }
+    EXPECT_EQ(w.messages().size(), 2);
+    EXPECT_EQ(w.rows("lines"), Texts({"JAWAL 10|2|JAWAL|10.00", "JAWAL 10|1|JAWAL|10.00"}));
+    EXPECT_EQ(w.text("rtotgen"), "28.80");
+    w.pick("lines", "JAWAL 10|1");
+    EXPECT_EQ(w.texts({"rtotgen", "rav", "rmont"}), Texts({"0.00", "28.80", "-28.80"}));
+    EXPECT_FALSE(w.isEnabled("VALIDER LA FACTURE"));
+
+    for (const char* keys : {"-51\n", "30\n\n"}) {
+        w.pick("order", "JAWAL 10");
+        w.answer(true);
+        w.pick("mainLots", "6.00");
+        w.type(keys);
+    }
+    EXPECT_EQ(w.messages().value(1), "ATTENTION: QUANTITE NON VALIDE..............");
+    w.type("\n\n80\n\n\n\n");
+    EXPECT_EQ(lots().mid(0, 2), Texts({"JAWAL 10|1|6.00|70", "JAWAL 10|2|6.00|0"}));
+    EXPECT_EQ(dump(books.atf, &Line::cli, &Line::cin, &Line::tot), Texts({"ALAMI|AB1234|768.00"}));
+}
+
+TEST_F(Orders, AnAbandonedInvoiceLeavesTheOrderPending)
+{
+    pending("JAWAL 10", 10_dh, 4_pc, 5);
+    Driver w(addWindows, "adis", books);
+    w.type("\n\n\n\n\n\n");
+    w.press("ANNULER");
+    EXPECT_FALSE(w.isEnabled("VALIDER LA FACTURE"));
+    EXPECT_EQ(w.rows("order"), Texts());
+    w.type("\n");
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_EQ(flags() + journal() + auditLog(), Texts({"JAWAL 10|1|0"}));
+}
+
+TEST_F(Orders, TheInvoiceAndTheMarksLandTogether)
+{
+    pending("JAWAL 10", 10_dh, 4_pc, 5);
+    const PendingOrder order = pendingOrder(books);
+    sales::Sale sale = startInvoice(books, order);
+    sale.lines = {sales::saleLine({"JAWAL 10", 10_dh, "JAWAL", catalogue::Cost(6_pc)}, 4_pc, 9.6_dh, 5)};
+    sale.paid = 48_dh;
+    expectAllOrNothing([&] { invoiceOrder(books, order, sale); }, [&] { return flags() + journal() + cash(); });
+}
+
+} // namespace
+} // namespace korvale::counter
