@@ -23,7 +23,7 @@ double secondsOf(const Request& request, Books& books)
     return untilPreview([&] { w.press(request.button); });
 }
 
-const Group statements(7, "statements", [](const Shops& shops) {
+const Group statements(8, "statements", [](const Shops& shops) {
     Books& books = shops.big;
     const QString firstDay = shown(books.atf.first().date) + '\n';
     const QString period = firstDay + '\n';

@@ -4,6 +4,7 @@
 #include "counter/windows/windows.h"
 #include "purchasing/windows/windows.h"
 #include "sales/windows/windows.h"
+#include "treasury/windows/windows.h"
 #include "statements/windows/windows.h"
 
 namespace korvale::shell {
@@ -31,6 +32,7 @@ void addWindows(Registry& registry)
     sales::addWindows(registry);
     counter::addWindows(registry);
     purchasing::addWindows(registry);
+    treasury::addWindows(registry);
     statements::addWindows(registry);
 }
 

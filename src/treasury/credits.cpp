@@ -1,0 +1,187 @@
+#include "treasury/credits.h"
+
+#include "sales/document.h"
+#include "treasury/cash.h"
+#include "treasury/recording.h"
+
+#include <set>
+
+namespace korvale::treasury {
+namespace {
+
+template <class R> QStringList listClientsOf(Books& books, const Table<R>& table)
+{
+    std::set<std::string, std::less<>> seen;
+    std::vector<Name> names;
+    const auto meet = [&](dbf::Text name) {
+        if (const std::string_view key = name.trimmed().bytes(); !key.empty() && !seen.contains(key)) {
+            seen.emplace(key);
+            names.push_back({name});
+        }
+    };
+    books.nom.scan([&](const Row<Name>& row) { meet(row[&Name::nom]); });
+    table.scan([&](const Row<R>& row) { meet(row[&R::nom]); });
+    books.nom.replace(names);
+    return books.nom.texts(&Name::nom);
+}
+
+template <class R> QString cinIn(const Table<R>& table, const QString& client)
+{
+    const QString name = client.trimmed();
+    const auto record = table.find([&](const Row<R>& row) { return row[&R::nom].trimmed() == name; });
+    return record ? record->cin : QString();
+}
+
+/// Half a dirham or less is not worth paying a supplier.
+bool isWorthPaying(Side side, Money rest)
+{
+    return rest > Money::fromUnits(side == Side::Client ? 0 : 50);
+}
+
+bool isUnpaid(const Row<Line>& line, Side side, const QString& party)
+{
+    return line[sales::partyField(side)] == party && line[&Line::ann] != yes &&
+           isWorthPaying(side, line[&Line::totgen] - line[&Line::av]);
+}
+
+void lowerCredit(Books& books, const Payment& payment)
+{
+    if (payment.side == Side::Client)
+        post(books, ClientEntry{.nom = payment.party,
+                                .cin = ledgerCin(books, payment.party),
+                                .date = now(),
+                                .datee = today(),
+                                .mont = payment.amount,
+                                .op = op::debit,
+                                .cre = "Paiement",
+                                .obs = payment.note});
+    else
+        post(books, SupplierEntry{.bia = payment.party,
+                                  .date = today(),
+                                  .mont = payment.amount,
+                                  .nat = op::settled,
+                                  .obs = payment.note});
+}
+
+} // namespace
+
+QStringList listLedgerClients(Books& books)
+{
+    return listClientsOf(books, books.amr);
+}
+
+QStringList listCreditClients(Books& books)
+{
+    return listClientsOf(books, books.cre);
+}
+
+void forgetListedClients(Books& books)
+{
+    books.nom.clear();
+}
+
+QString ledgerCin(const Books& books, const QString& client)
+{
+    return cinIn(books.amr, client);
+}
+
+QString registeredCin(const Books& books, const QString& client)
+{
+    return cinIn(books.cre, client);
+}
+
+std::vector<Unpaid> listUnpaid(Books& books, Side side, const QString& party)
+{
+    std::vector<Unpaid> documents;
+    std::set<Whole> seen;
+    // Every line of the other side has a blank in this party's field.
+    if (!party.trimmed().isEmpty()) {
+        books.atf.scan([&](const Row<Line>& line) {
+            if (!isUnpaid(line, side, party))
+                return;
+            if (const Whole number = line[sales::numberField(side)]; seen.insert(number).second)
+                documents.push_back({number, line[&Line::totgen], line[&Line::totgen] - line[&Line::av]});
+        });
+    }
+    books.imp.replace(documents);
+    return documents;
+}
+
+QString paymentNote(Side side, Whole number)
+{
+    return "Paiement facture n°: " + (side == Side::Client ? padded(number) : digits(number));
+}
+
+Verdict checkWithinRest(const Books& books, const Payment& payment, Money rest)
+{
+    return refuseIf(payment.amount > rest, "AVERTISSEMENT",
+                    "MONTANT NON AUTORISE RESSAYER AVEC UN AUTRE MONTATANT IFERIEUR OU EGALE A " +
+                        padded(rest.rounded()) + (payment.side == Side::Client ? "  " : "   ") + currency(books));
+}
+
+Verdict checkPaymentFunds(const Books& books, const Payment& payment)
+{
+    return payment.side == Side::Supplier ? checkBoxCanPay(books, payment.box, payment.amount) : Verdict();
+}
+
+Verdict recordPayment(Books& books, const Payment& payment)
+{
+    std::vector<Stored<Line>> lines;
+    books.atf.scan([&](const Row<Line>& line) {
+        if (line[sales::numberField(payment.side)] == payment.number && isUnpaid(line, payment.side, payment.party))
+            lines.push_back(line.record());
+    });
+    const sales::Document document{payment.side, std::move(lines)};
+    const auto checks = {checkMovement(payment.box, payment.amount), checkPaymentFunds(books, payment),
+                         checkWithinRest(books, payment, document.amounts().rest())};
+    return commitUnless(books, checks, [&] {
+        audit(books, payment.note);
+        lowerCredit(books, payment);
+        for (Stored<Line> line : document.lines) {
+            line.av += payment.amount;
+            line.reste -= payment.amount;
+            books.atf.update(line);
+        }
+        post(books, boxEntry(books, payment.side == Side::Client ? op::in : op::out, payment.box, payment.amount,
+                             payment.note));
+    });
+}
+
+std::vector<Unpaid> relistUnpaid(Books& books, const Payment& payment)
+{
+    std::vector<Unpaid> documents;
+    for (Unpaid document : books.imp.all()) {
+        if (document.num == payment.number)
+            document.reste -= payment.amount;
+        if (isWorthPaying(payment.side, document.reste))
+            documents.push_back(document);
+    }
+    books.imp.replace(documents);
+    return documents;
+}
+
+void recordCarryOver(Books& books, const CarryOver& credit)
+{
+    books.commit([&] {
+        if (credit.side == Side::Client) {
+            audit(books, "Report crédit pour  : " + credit.party.trimmed());
+            post(books, ClientEntry{.nom = credit.party,
+                                    .cin = registeredCin(books, credit.party),
+                                    .date = {today()},
+                                    .mont = credit.amount,
+                                    .op = op::credit,
+                                    .obs = credit.note,
+                                    .uti = currentUser(books)});
+        } else {
+            audit(books, "report credit pour  : " + credit.party.trimmed());
+            post(books, SupplierEntry{.bia = credit.party,
+                                      .date = today(),
+                                      .mont = credit.amount,
+                                      .nat = op::owed,
+                                      .obs = credit.note,
+                                      .uti = currentUser(books)});
+        }
+    });
+}
+
+} // namespace korvale::treasury
