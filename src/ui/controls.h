@@ -23,6 +23,8 @@ class Field : public Control {
 public:
     void onLeave(Action rule) { rule_ = std::move(rule); }
     virtual void leave();
+    /// False while the field holds something that is no value at all; it then keeps the focus.
+    virtual bool isWellFormed() const { return true; }
 
 private:
     Action rule_;

@@ -158,7 +158,7 @@ QDate DateField::value() const
 
 void DateField::leave()
 {
-    if (!text().isEmpty() && !hasDate()) {
+    if (!isWellFormed()) {
         if (!BaseWindow::of(this)->isAbandoning())
             refuse("AVERTISSEMENT", "Cette date n'est pas valide. Exemple : " + shown(today()));
         return;

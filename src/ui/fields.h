@@ -104,6 +104,7 @@ public:
     QDate value() const;
     bool hasDate() const { return value().isValid(); }
     void set(QDate date) { setText(shown(date)); }
+    bool isWellFormed() const override { return text().isEmpty() || hasDate(); }
     void leave() override;
 };
 

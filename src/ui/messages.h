@@ -14,7 +14,8 @@ void tell(const QString& title, const QString& text);
 /// Oui or Non. Enter answers Non, so that typing ahead confirms nothing.
 bool ask(const QString& title, const QString& text);
 
-/// Shows the refusal, if there is one. The field being left then keeps the focus, and the click that left it is lost.
+/// Shows the refusal, if there is one. Enter and Tab then stay in the field being left, and a confirming button
+/// that was clicked does not act.
 bool refused(const Verdict& verdict);
 inline void refuse(const QString& title, const QString& text)
 {

@@ -250,7 +250,8 @@ bool BaseWindow::act(QWidget* control, const Action& action, Then then)
         return done;
 
     QWidget* next = control;
-    if (done && then != Then::Stay)
+    const auto* field = dynamic_cast<Field*>(control);
+    if (then != Then::Stay && (done || (then == Then::MoveBack && field && field->isWellFormed())))
         next = neighbour(control, then == Then::MoveBack ? -1 : 1);
     while (then == Then::Continue && isAside(next))
         next = neighbour(next, 1);
@@ -351,9 +352,11 @@ bool BaseWindow::mousePressed(QWidget* widget)
         return false;
     bool goesOn = true;
     interrupted_ = false;
-    if (dynamic_cast<Field*>(left)) {
+    if (const auto* field = dynamic_cast<Field*>(left)) {
         abandoning_ = roleOf(clicked) == Role::Cancel || roleOf(clicked) == Role::Back;
-        goesOn = leave(left, Then::Continue) || abandoning_;
+        // After a refusal the user may still go and mend another field, but no button that would act on it does.
+        const bool acts = dynamic_cast<Button*>(clicked) && roleOf(clicked) != Role::Start;
+        goesOn = leave(left, Then::Continue) || abandoning_ || (!acts && field->isWellFormed());
         abandoning_ = false;
     }
     if (!goesOn || isHidden())

@@ -91,9 +91,15 @@ TEST_F(Kit, ARefusalKeepsTheFocusButNeverTraps)
     w.press("ANNULER");
     EXPECT_EQ(log.mid(3), Texts({"amount", "amount", "amount", "cancel"}));
     w.click("amount");
+    w.click("name");
+    EXPECT_EQ(w.focus(), "name");
+    w.click("amount");
+    w.key(Qt::Key_Backtab);
+    EXPECT_EQ(w.focus(), "box");
+    w.click("amount");
     w.press("RETOUR");
     EXPECT_FALSE(w.isOpen());
-    EXPECT_EQ(w.messages(), Texts(4, "Attention: <b>trop</b>"));
+    EXPECT_EQ(w.messages(), Texts(6, "Attention: <b>trop</b>"));
 }
 
 TEST_F(Kit, AFailureIsToldAndKeepsWhatWasTyped)

@@ -134,8 +134,7 @@ private:
     void creditClientLeft()
     {
         if (rnom_->count() == 0) {
-            const Refusal none = catalogue::noPartyYet(Side::Client);
-            tell(none.title, none.text);
+            refused(catalogue::noPartyYet(Side::Client));
             return focusOn(rch_);
         }
         if (!rnom_->isChosen())

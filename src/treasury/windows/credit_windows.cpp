@@ -93,7 +93,7 @@ private:
             rmont1_->set(partyBalance(books_, side_, party_->value()));
         }
         if (party_->count() == 0)
-            sentBackTo(party_, catalogue::noPartyYet(side_));
+            refused(catalogue::noPartyYet(side_));
         else if (rmont1_->value() <= Money())
             tell("INFORMATION",
                  isClient() ? "TOUS LES CREDITS DE CE CLIENT SONT REGLES" : "PAS DE CREDIT POUR CE FOURNISSEUR ");
@@ -112,7 +112,7 @@ private:
 
     void amountLeft()
     {
-        if (rmont_->isZero() || sentBackTo(rmont_, checkWithinRest(books_, payment(), selected_.reste)))
+        if (rmont_->isZero() || refused(checkWithinRest(books_, payment(), selected_.reste)))
             disable(rcaisse_, robs_, save_);
         else
             enable(rcaisse_);

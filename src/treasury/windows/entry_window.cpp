@@ -20,15 +20,6 @@ void opensAfterCashDate(const Books& books, DateField* date, QWidget* next)
     });
 }
 
-bool sentBackTo(QWidget* field, const Verdict& verdict)
-{
-    if (verdict) {
-        tell(verdict->title, verdict->text);
-        focusOn(field);
-    }
-    return verdict.has_value();
-}
-
 EntryWindow::EntryWindow(Books& books, const QString& caption) : Window(books, caption)
 {
     addButton("NOUVEAU", Role::Start, [this] {
@@ -48,10 +39,10 @@ void EntryWindow::cancel()
 
 void EntryWindow::openNoteUnless(const Verdict& verdict)
 {
-    if (sentBackTo(rmont_, verdict))
-        disable(robs_, save_);
-    else
-        enable(robs_);
+    if (!refused(verdict))
+        return enable(robs_);
+    disable(robs_, save_);
+    focusOn(rmont_);
 }
 
 void EntryWindow::forgetClientsOnClose()

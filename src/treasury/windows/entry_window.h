@@ -14,10 +14,6 @@ Picker* boxPicker(const QString& name = "rcaisse");
 /// Leaving the date opens the next field, unless the cash journal has gone past that date.
 void opensAfterCashDate(const Books& books, DateField* date, QWidget* next);
 
-/// Shows a refusal that another field may have to mend. Enter goes to `field`; unlike `refused()`, it lets the user
-/// click wherever he likes.
-bool sentBackTo(QWidget* field, const Verdict& verdict);
-
 /// An entry of an amount and a note, under "NOUVEAU", "ENREGISTRER" and "ANNULER".
 class EntryWindow : public Window {
 protected:

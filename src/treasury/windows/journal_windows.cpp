@@ -23,7 +23,7 @@ protected:
         });
         dates_->rD2->onLeave([=, this] {
             if (dates_->rD2->hasDate())
-                tested(!sentBackTo(dates_->rD2, checkPeriod(period())));
+                tested(!refused(checkPeriod(period())));
         });
     }
 
@@ -44,7 +44,7 @@ public:
 
 class ExpensesWindow : public PeriodWindow {
 public:
-    explicit ExpensesWindow(Books& books) : PeriodWindow(books, "REGISTRE FRAIS")
+    explicit ExpensesWindow(Books& books) : PeriodWindow(books, "RELEVEE DES CHARGES")
     {
         addButton("AUTRE PERIODE", Role::Start, [this] {
             disable(dates_->rD2);
@@ -100,7 +100,7 @@ struct CashFigures {
 
 class CashDetailsWindow : public PeriodWindow {
 public:
-    explicit CashDetailsWindow(Books& books) : PeriodWindow(books, "DETAILS DE LA CAISSE")
+    explicit CashDetailsWindow(Books& books) : PeriodWindow(books, "REGISTRE JOURNAL DE LA CAISSE")
     {
         testPeriod([this](bool accepted) {
             if (!accepted)
