@@ -61,6 +61,8 @@ public:
     explicit Writer(TableWriter& out) : out_(out) {}
 
     void add(const R& record) { out_.add(&record); }
+    /// Writes only these of the table's columns, and leaves the others blank.
+    void add(const R& record, const Columns<R>& columns) { out_.add(&record, columns.list); }
     /// Copies the fields of the same name, without decoding them.
     template <class Other> void add(const Row<Other>& row) { out_.add(row.file_.layout(), row.bytes_); }
 

@@ -65,9 +65,9 @@ try {
     fail(bad);
 }
 
-void Layout::encode(const void* record, char* bytes, std::string* objectFile) const
+void Layout::encode(const void* record, std::span<const Column> columns, char* bytes, std::string* objectFile) const
 try {
-    for (const Column& column : columns_) {
+    for (const Column& column : columns) {
         const Field& field = fieldOf(column.member);
         if (column.kind == 'C') {
             writeText(field, bytes, member<QString>(record, column), column.overflow);
@@ -196,6 +196,11 @@ void TableWriter::drain()
 void TableWriter::add(const void* record)
 {
     layout_.encode(record, extend(), &objects_);
+}
+
+void TableWriter::add(const void* record, std::span<const Column> columns)
+{
+    layout_.encode(record, columns, extend(), &objects_);
 }
 
 void TableWriter::add(const Layout& source, const char* bytes)

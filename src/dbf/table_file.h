@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 
 namespace dbf {
 
@@ -26,7 +27,12 @@ public:
     void decode(const char* bytes, void* record, std::string_view objectFile) const;
     /// Fields that the program does not declare keep what `bytes` holds, and so does a field finer than its member
     /// (more decimals, a time of day) whose member has not changed.
-    void encode(const void* record, char* bytes, std::string* objectFile) const;
+    void encode(const void* record, char* bytes, std::string* objectFile) const
+    {
+        encode(record, columns_, bytes, objectFile);
+    }
+    /// The same for some of the declared columns only.
+    void encode(const void* record, std::span<const Column> columns, char* bytes, std::string* objectFile) const;
 
     [[noreturn]] void fail(const std::string& problem) const;
     [[noreturn]] void fail(const BadValue& bad) const;
@@ -109,6 +115,7 @@ public:
     TableWriter(const Path& path, const Path& shownAs, Header header, const std::vector<Column>& columns);
 
     void add(const void* record);
+    void add(const void* record, std::span<const Column> columns);
     /// Adds a record of another table, field by field of the same name.
     void add(const Layout& source, const char* bytes);
     void finish();

@@ -212,6 +212,8 @@ PeriodFields::PeriodFields()
         if (rD1->hasDate()) {
             rD2->set(today());
             enable(rD2);
+            if (started_)
+                started_();
         }
     });
 }

@@ -136,9 +136,14 @@ public:
     Period value() const { return {rD1->value(), rD2->value()}; }
     /// Refuses a period that lacks a date.
     Verdict checkComplete() const;
+    /// Also runs whenever the first is left with a date.
+    void onStart(Action rule) { started_ = std::move(rule); }
 
     DateField* const rD1 = new DateField("rD1");
     DateField* const rD2 = new DateField("rD2");
+
+private:
+    Action started_;
 };
 
 } // namespace korvale

@@ -6,6 +6,7 @@
 #include "purchasing/windows/windows.h"
 #include "sales/windows/windows.h"
 #include "treasury/windows/windows.h"
+#include "statements/windows/windows.h"
 
 namespace korvale::shell {
 namespace {
@@ -34,6 +35,7 @@ void addWindows(Registry& registry)
     backup::addWindows(registry);
     purchasing::addWindows(registry);
     treasury::addWindows(registry);
+    statements::addWindows(registry);
 }
 
 int openWindow(const QString& name, Books& books)

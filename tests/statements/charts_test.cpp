@@ -1,0 +1,72 @@
+#include "history.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
+
+namespace korvale::statements {
+namespace {
+
+using Charts = History;
+
+/// The columns on the screen that are not zero.
+QString drawn(const Hands& w)
+{
+    const QChart* chart = w.find("olegraph")->findChild<QChartView*>()->chart();
+    Texts columns;
+    for (QAbstractSeries* series : chart->series()) {
+        const QBarSet& values = *qobject_cast<QBarSeries*>(series)->barSets().at(0);
+        const auto* labels = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).at(0));
+        for (int i = 0; i < values.count(); ++i)
+            if (values.at(i) != 0)
+                columns.push_back(labels->at(i) + ' ' + digits(Whole(values.at(i))));
+    }
+    return columns.join(", ");
+}
+
+TEST_F(Charts, CardsSoldLeaveCancellationsOut)
+{
+    Driver w(addWindows, "graph", books);
+    EXPECT_EQ(drawn(w), "");
+    EXPECT_FALSE(w.isEnabled("rD2"));
+    w.snapshot("-blank");
+    w.type("09032026\n\n");
+    w.snapshot();
+    EXPECT_EQ(drawn(w), "JAWAL 35, BAYN 3, INWI 2");
+    EXPECT_EQ(books.chartobj.first().olegraph.toStdString(),
+              "AA\t\r\nMEDITEL   \t0\r\nJAWAL     \t35\r\nBAYN      \t3\r\nINWI      \t2\r\nMANZIL    \t0\r\n"
+              "TELE-CARTE\t0\r\n");
+
+    const auto size = std::filesystem::file_size(folder.path() / "chartobj.fpt");
+    w.type("08032026\n");
+    w.snapshot("-zero");
+    EXPECT_EQ(drawn(w), "");
+    w.type("09032026");
+    w.press("RETOUR");
+    EXPECT_EQ(dump(books.graph, &ChartPoint::aa, &ChartPoint::bb),
+              Texts({"MEDITEL|0", "JAWAL|30", "BAYN|3", "INWI|2", "MANZIL|0", "TELE-CARTE|0"}));
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "chartobj.fpt"), size);
+    EXPECT_EQ(books.chartobj.all().size(), 1u);
+}
+
+TEST_F(Charts, TheStockLeftStaysInViewUntilAnotherChartIsComputed)
+{
+    books.atf.append({.date = today(), .op = op::sale, .type = "MANZIL", .qte = 17});
+    books.chartobj.clear();
+    {
+        Driver w(addWindows, "siki", books);
+        w.type("\n");
+        w.snapshot();
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_TRUE(books.chartobj.first().olegraph.startsWith("AA\taaaaaaaaaaaaaa\r\n"));
+    }
+    Driver w(addWindows, "graph1", books);
+    EXPECT_EQ(drawn(w), "JAWAL 81, INWI 8, MANZIL -17");
+    w.type("01032026\n\n");
+    w.snapshot();
+    EXPECT_EQ(drawn(w), "JAWAL 30, INWI 2, MANZIL 17");
+}
+
+} // namespace
+} // namespace korvale::statements
