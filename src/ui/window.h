@@ -148,7 +148,7 @@ public:
     {
         makers_[name] = [=](Books& books) { return std::make_unique<W>(books, arguments...); };
     }
-    bool has(const QString& name) const { return makers_.contains(name); }
+
     QStringList names() const;
     std::unique_ptr<Window> make(const QString& name, Books& books) const;
 

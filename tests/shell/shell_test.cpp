@@ -74,23 +74,20 @@ TEST_F(Shell, UsersAreCreatedAndPasswordsChangedWithoutEverBeingStored)
 TEST_F(Shell, TheGateHoldsOnEveryWayToAReservedWindow)
 {
     logIn("NADIA");
-    Registry registry;
-    addWindows(registry);
     int ways = 0;
     for (const char* menu : {"cool", "autres", "eee", "eee11"}) {
         Driver w(addWindows, menu, books);
         if (menu == QString("cool"))
             w.press("UTILIT.");
         for (const QString reserved : {"creat", "paschange", "crl", "bb", "anfact", "anbon"}) {
-            if (!registry.has(reserved) || !w.window()->findChild<QWidget*>(reserved) ||
-                (menu == QString("cool") && reserved == "paschange"))
+            if (!w.window()->findChild<QWidget*>(reserved) || (menu == QString("cool") && reserved == "paschange"))
                 continue;
             w.press(reserved);
             EXPECT_EQ(w.messages(), Texts({gate})) << menu;
             ++ways;
         }
     }
-    EXPECT_GE(ways, 8);
+    EXPECT_EQ(ways, 11);
 }
 
 TEST_F(Shell, TheMenuShowsOneGroupAndOpensItsItems)

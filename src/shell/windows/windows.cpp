@@ -5,8 +5,8 @@
 #include "counter/windows/windows.h"
 #include "purchasing/windows/windows.h"
 #include "sales/windows/windows.h"
-#include "treasury/windows/windows.h"
 #include "statements/windows/windows.h"
+#include "treasury/windows/windows.h"
 
 namespace korvale::shell {
 namespace {
@@ -50,7 +50,7 @@ Button* entryButton(const Entry& entry, const Books& books, Action open)
             open();
     });
     button->setObjectName(entry.window);
-    button->setEnabled(allWindows().has(entry.window));
+
     return button;
 }
 

@@ -79,9 +79,7 @@ void ChartView::set(const ChartData& data)
     auto* chart = new QChart;
     chart->setBackgroundVisible(false);
     chart->setMargins({});
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setLabelColor(theme::muted);
-    chart->legend()->setVisible(!data.heading.isEmpty());
+    chart->legend()->hide(); // there is one series, and the window gives it a title
     if (!data.points.empty())
         plot(chart, data);
     const std::unique_ptr<QChart> earlier(view_->chart());

@@ -68,7 +68,8 @@ class ProfitWindow : public Window {
 public:
     ProfitWindow(Books& books, Range range) : Window(books, "STOCK GENERAL")
     {
-        setHeading(range == Range::Rated ? "BENIFICE" : "BENIFICE " + rateFreeMark);
+        setHeading("BENIFICE");
+        markRange(range);
         auto* period = new PeriodFields;
         addButton("CONSULTER", Role::Confirm, [=, this] {
             if (!refused(period->checkComplete()))
