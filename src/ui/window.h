@@ -148,7 +148,6 @@ public:
     {
         makers_[name] = [=](Books& books) { return std::make_unique<W>(books, arguments...); };
     }
-
     QStringList names() const;
     std::unique_ptr<Window> make(const QString& name, Books& books) const;
 

@@ -50,7 +50,6 @@ Button* entryButton(const Entry& entry, const Books& books, Action open)
             open();
     });
     button->setObjectName(entry.window);
-
     return button;
 }
 
