@@ -13,35 +13,40 @@ Texts cards(const Table<Card>& table)
 
 TEST_F(Catalogue, FromTheShippedFolderToTheStockStatement)
 {
+    const TemporaryFolder parent;
+    const dbf::Path path = parent.path() / "donnees";
+    outputOf(PROGRAMS "/mkdata", {path.c_str()});
+    Books shipped(path);
+    shipped.uti.replace({{administrator}});
     {
-        Driver w(addWindows, "nou", books);
+        Driver w(addWindows, "nou", shipped);
         w.type("\n\n\n10\n\n25\n\n");
         w.press("NOUVEAU");
         w.press("INWI");
         w.press("Express");
         w.type("12,5\n\n");
         w.snapshot();
-        EXPECT_EQ(cards(books.cat), Texts({"JAWAL 10|JAWAL|JAWAL|10.00|25", "INWI EXP 13|INWI EXP|INWI|12.50|0"}));
+        EXPECT_EQ(cards(shipped.cat), Texts({"JAWAL 10|JAWAL|JAWAL|10.00|25", "INWI EXP 13|INWI EXP|INWI|12.50|0"}));
     }
     {
-        Driver w(addWindows, "four", books);
+        Driver w(addWindows, "four", shipped);
         w.type("\n1\natlas\n\n");
         w.press("MODIFIER");
         w.enter("rtauxj", "6.5");
         w.snapshot();
         w.press("ENREGISTRER");
-        EXPECT_EQ(dump(books.bia, &Supplier::cd, &Supplier::bia, &Supplier::tauxj), Texts({"1|ATLAS|6.50"}));
+        EXPECT_EQ(dump(shipped.bia, &Supplier::cd, &Supplier::bia, &Supplier::tauxj), Texts({"1|ATLAS|6.50"}));
     }
     {
-        Driver w(addWindows, "client", books);
+        Driver w(addWindows, "client", shipped);
         w.type("\nab12\nalami\nkarim\n4\n\n5\n\n\n\nrue des orangers\n\n");
         w.snapshot();
-        EXPECT_EQ(
-            dump(books.cre, &Client::cin, &Client::nom, &Client::prenom, &Client::tauxj, &Client::tauxi, &Client::adr),
-            Texts({"AB12|ALAMI|KARIM|4.00|5.00|RUE DES ORANGERS"}));
+        EXPECT_EQ(dump(shipped.cre, &Client::cin, &Client::nom, &Client::prenom, &Client::tauxj, &Client::tauxi,
+                       &Client::adr),
+                  Texts({"AB12|ALAMI|KARIM|4.00|5.00|RUE DES ORANGERS"}));
     }
     {
-        Driver w(addWindows, "stock", books);
+        Driver w(addWindows, "stock", shipped);
         w.press("INWI");
         w.type("\n8\n7\n0\n\n");
         w.press("JAWAL");
@@ -50,24 +55,31 @@ TEST_F(Catalogue, FromTheShippedFolderToTheStockStatement)
         w.type("\n");
     }
     {
-        Driver w(addWindows, "affect", books);
+        Driver w(addWindows, "affect", shipped);
         w.type("\n\n\n101\n");
         EXPECT_EQ(w.messages(), Texts({"ATTENTION: QUANTITE NON VALIDE.............."}));
         w.type("30\n");
         w.snapshot();
         w.type("\n");
     }
-    Driver w(addWindows, "stockg", books);
-    w.snapshot();
-    w.type("\n\n");
-    const Printed statement = w.reports().at(0);
+    Printed statement;
+    {
+        Driver w(addWindows, "stockg", shipped);
+        w.snapshot();
+        w.press("APPERCU/IMPRIMER");
+        statement = w.reports().at(0);
+    }
     EXPECT_THAT(statement, HasLine("JAWAL 10 70 50 120"));
     EXPECT_THAT(statement, HasLine("TOTAL 77 50 127"));
-    EXPECT_EQ(dump(books.stockdat, &StockLine::nom, &StockLine::qte1, &StockLine::qte2, &StockLine::date),
+    Driver w(addWindows, "der", shipped);
+    w.press("APPERCU/IMPRIMER");
+    EXPECT_EQ(w.reports().at(0).lines, statement.lines) << "today's snapshot prints as the statement did";
+    EXPECT_EQ(dump(shipped.stockdat, &StockLine::nom, &StockLine::qte1, &StockLine::qte2, &StockLine::date),
               Texts({"JAWAL 10|70|50|10/03/2026", "INWI EXP 13|7|0|10/03/2026"}));
-    EXPECT_EQ(dump(books.frrk, &Lot::id, &Lot::pach), Texts({"1|9.35", "1|9.35", "7|11.50", "7|11.50"}));
-    EXPECT_EQ(totals(), Texts({"INWI EXP|12.50|7", "JAWAL|10.00|120"}));
-    EXPECT_EQ(auditLog(),
+    EXPECT_EQ(dump(shipped.frrk, &Lot::id, &Lot::pach), Texts({"1|9.35", "1|9.35", "7|11.50", "7|11.50"}));
+    EXPECT_EQ(dump(shipped.chhal, &CardTotal::type, &CardTotal::cat, &CardTotal::qte),
+              Texts({"INWI EXP|12.50|7", "JAWAL|10.00|120"}));
+    EXPECT_EQ(dump(shipped.ctl, &AuditLine::op),
               Texts({"Ajjout fournisseur : atlas", "Ajjout  client : alami", "Affectation vers le stock n°2"}));
 }
 
@@ -131,6 +143,7 @@ TEST_F(Catalogue, RateFreeArticlesHaveTheirOwnTablesAndPricesForRates)
     w.snapshot();
     w.type("\n");
     EXPECT_EQ(w.messages().size(), 1);
+    EXPECT_EQ(w.rows("cards"), Texts()) << "the next transfer needs the window anew";
     EXPECT_EQ(dump(books.frrk10, &Lot::type, &Lot::cd, &Lot::pach, &Lot::qte),
               Texts({"Coque|1|14.50|11", "Coque|2|14.50|0", "Coque|1|15.00|4", "Coque|2|15.00|0"}));
     EXPECT_EQ(dump(books.chhal10, &CardTotal::type, &CardTotal::qte), Texts({"Coque|15"}));
@@ -282,9 +295,14 @@ TEST_F(Catalogue, TheTwoStocksCannotBeRenamedRenumberedOrRemoved)
     w.press("ENREGISTRER");
     EXPECT_EQ(w.messages().filter("NE PEUVENT ETRE").size(), 3);
     w.press("MODIFIER");
+    w.enter("rhan", "garage");
+    EXPECT_EQ(w.texts({"rcd", "rhan"}), Texts({"3", "GARAGE"}));
+    EXPECT_FALSE(w.isEnabled("ENREGISTRER")) << "loading another depot ends the modification";
+    w.pick("list", "1|");
+    w.press("MODIFIER");
     w.click("rhan");
     w.type("\n");
-    EXPECT_EQ(w.messages(), Texts({"INFORMATION: DEPOT         DEJA         SAISIE"}));
+    EXPECT_EQ(w.messages(), Texts(2, "INFORMATION: DEPOT         DEJA         SAISIE"));
     w.press("MODIFIER");
     w.enter("rloc", "cave");
     w.press("ENREGISTRER");

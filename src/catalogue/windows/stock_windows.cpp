@@ -65,8 +65,8 @@ public:
         validate_ = addButton("VALIDER", Role::Confirm, [this] {
             stock_.record(transfer_);
             choose({});
-            if (cards_.bar)
-                cards_.open();
+            // The next transfer starts from a family button; rate-free articles are listed again only by a new window.
+            cards_.bar ? cards_.open() : cards_.close();
         });
         cards_.list->onPick([this](const Card& card) { choose(card); });
         lots_->onPick([this](const Lot& lot) {
