@@ -86,6 +86,7 @@ TEST_F(Catalogue, FromTheShippedFolderToTheStockStatement)
 TEST_F(Catalogue, SnapshotsAndDepotsPrintTheirOwnLines)
 {
     stockUp();
+    books.logo.replace({{.sos = "TELE BOUTIQUE ANFA"}});
     books.stockdat.replace({{"HIER", 1, 2, today().addDays(-1)}, {"CE JOUR", 3, 4, today()}});
     {
         Driver w(addWindows, "der", books);
@@ -99,6 +100,8 @@ TEST_F(Catalogue, SnapshotsAndDepotsPrintTheirOwnLines)
     w.press("APERCU");
     w.press("IMPRIMER");
     const std::vector<Printed> reports = w.reports();
+    EXPECT_THAT(reports.at(0), HasLine("TELE BOUTIQUE ANFA"));
+    EXPECT_THAT(reports.at(0), HasLine("JAWAL 10 JAWAL 10.00 6.00 100"));
     EXPECT_THAT(reports.at(0), HasLine("TOTAL 140"));
     EXPECT_TRUE(reports.at(1).onPaper);
 }
