@@ -83,6 +83,30 @@ TEST_F(Catalogue, FromTheShippedFolderToTheStockStatement)
               Texts({"Ajjout fournisseur : atlas", "Ajjout  client : alami", "Affectation vers le stock n°2"}));
 }
 
+TEST_F(Catalogue, TheStatementRunsByOperatorThenByFaceValue)
+{
+    addLot(addCard(otherArticles, 5_dh, "PUCE"), Place::Main, 10_pc, 1);
+    addLot(addCard("JAWAL EXP", 20_dh), Place::Small, 6_pc, 2);
+    addLot(addCard("JAWAL", 50_dh), Place::Main, 6_pc, 3);
+    addLot(addCard("TELE-CARTE", 10_dh), Place::Main, 5_pc, 4);
+    const Card jawal = addCard("JAWAL", 10_dh);
+    addLot(jawal, Place::Main, 7_pc, 5);
+    addLot(jawal, Place::Small, 6_pc, 6);
+    addLot(addCard("MEDITEL", 20_dh), Place::Small, 6_pc, 7);
+    addLot(addCard("INWI EXP", 10_dh), Place::Small, 6_pc, 8);
+    Driver w(addWindows, "stockg", books);
+    EXPECT_EQ(dump(books.frrk, &Lot::id, &Lot::nom, &Lot::taux),
+              Texts({"1|JAWAL 10|7.00", "1|JAWAL 10|6.00", "1|JAWAL 50|6.00", "2|MEDITEL 20|6.00",
+                     "6|TELE-CARTE 10|5.00", "7|INWI EXP 10|6.00", "7|JAWAL EXP 20|6.00", "8|PUCE|10.00"}));
+    w.press("APPERCU/IMPRIMER");
+    const Texts lines = w.reports().at(0).lines;
+    const qsizetype head = lines.indexOf("Recharge Grand stock Petit stock Total");
+    ASSERT_GE(head, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(head + 1, 8),
+              Texts({"JAWAL 10 5 6 11", "JAWAL 50 3 0 3", "MEDITEL 20 0 7 7", "TELE-CARTE 10 4 0 4",
+                     "INWI EXP 10 0 8 8", "JAWAL EXP 20 0 2 2", "PUCE 1 0 1", "TOTAL 13 23 36"}));
+}
+
 TEST_F(Catalogue, SnapshotsAndDepotsPrintTheirOwnLines)
 {
     stockUp();
@@ -165,6 +189,19 @@ TEST_F(Catalogue, InitialStockKeepsATypedPriceAndRefusesACardThatMoved)
     w.key(Qt::Key_F7);
     w.type("\n700\n3\n\n\n");
     EXPECT_EQ(dump(books.frrk, &Lot::taux, &Lot::pach, &Lot::qte), Texts({"22.22|700.00|3", "22.22|700.00|0"}));
+}
+
+TEST_F(Catalogue, TheInitialStockAtAnotherRateCountsEveryLotInTheTotal)
+{
+    addLot(addCard("INWI", 50_dh), Place::Main, 8_pc, 40);
+    Driver w(addWindows, "stock", books);
+    w.press("INWI");
+    w.pick("cards", "INWI 50");
+    EXPECT_EQ(w.texts({"rqte1", "rqte2", "rtot"}), Texts({"40", "0", "40"}));
+    w.type("9\n5\n5\n");
+    w.press("VALIDER");
+    EXPECT_EQ(lots(), Texts({"INWI 50|1|8.00|40", "INWI 50|1|9.00|5", "INWI 50|2|9.00|5"}));
+    EXPECT_EQ(totals(), Texts({"INWI|50.00|50"}));
 }
 
 TEST_F(Catalogue, OfferedGoodsKeepTheirValueInTheSmallStock)
