@@ -421,6 +421,7 @@ TEST_F(Purchasing, TheEarlierReturnSendsBackPartOfOneLineAndClosesTheVoucher)
               "ATLAS|09/03/2026|POUR|7.60|178.40|1||RESTE LORS DE L'ANNULATION LE BON D'ACHAT N°          2");
     EXPECT_TRUE(cancelVoucher(books, Range::Rated, voucher(1)));
     EXPECT_TRUE(recordReturn(books, {voucher(1).head(), 1}));
+    EXPECT_TRUE(sales::Return(books, voucher(1)).checkOpen());
 }
 
 } // namespace
