@@ -375,6 +375,11 @@ TEST_F(Purchasing, AnOrderIsPrintedChangedAndExecuted)
 
     Driver archive(sales::addWindows, "editfact", books);
     EXPECT_EQ(archive.rows("vouchers"), Texts({"1|ATLAS"}));
+    archive.pick("vouchers", "1|");
+    archive.press("Visualiser");
+    const Printed voucher = archive.reports().at(0);
+    for (const char* line : {"JAWAL 10 130 9.40 1 222.00", "JAWAL 10 5 0.00 0.00"})
+        EXPECT_THAT(voucher, HasLine(line));
 }
 
 TEST_F(Purchasing, PickingAnOrderEndsTheOneBeingBuilt)
@@ -421,6 +426,7 @@ TEST_F(Purchasing, TheEarlierReturnSendsBackPartOfOneLineAndClosesTheVoucher)
               "ATLAS|09/03/2026|POUR|7.60|178.40|1||RESTE LORS DE L'ANNULATION LE BON D'ACHAT N°          2");
     EXPECT_TRUE(cancelVoucher(books, Range::Rated, voucher(1)));
     EXPECT_TRUE(recordReturn(books, {voucher(1).head(), 1}));
+    EXPECT_TRUE(sales::Return(books, voucher(1)).checkOpen());
 }
 
 } // namespace
