@@ -59,7 +59,8 @@ TEST_F(Cash, TheWholeTillCanGoToTheSafeAndNothingComesBack)
     move(box::till, 300_dh);
     move(box::safe, 40_dh);
     Driver w(addWindows, "intercaisse", books);
-    w.type("\n");
+    w.type("\n\n");
+    EXPECT_FALSE(w.isEnabled("rentree"));
     w.select("rcaisse", box::till);
     w.type("0\n");
     EXPECT_FALSE(w.isEnabled("VALIDER"));
@@ -112,14 +113,18 @@ TEST_F(Cash, TheReserveTakesWhatABoxHoldsAndGivesWithoutLimit)
     Driver w(addWindows, "vosk", books);
     const auto standing = [&] { return w.texts({"rdif", "rtxt"}); };
     EXPECT_EQ(standing(), Texts({"0.00", "RIEN A PAYER"}));
-    w.type("\n200.01\n");
+    w.type("\t");
+    EXPECT_FALSE(w.isEnabled("rmont"));
+    w.press("CAISSE>>>>LUMO VOSK");
+    w.type("200.01\n");
     w.select("rcaisse", box::safe);
     EXPECT_EQ(w.messages(), Texts({emptyBox}));
     w.type("200\n\nDépôt\n\n");
     EXPECT_EQ(standing(), Texts({"200.00", "MONTANT DE LA CAISSE "}));
 
     w.press("LUMO VOSK>>>>CAISSE");
-    w.type("250\n");
+    w.type("250\n\n");
+    EXPECT_FALSE(w.isEnabled("robs"));
     w.select("rcaisse", box::till);
     w.type("\n");
     w.snapshot();
