@@ -13,6 +13,19 @@ TEST_F(Backup, ARestoreBringsBackTheSavedTablesAndNoOthers)
     const Files before = live(nineteen);
     ASSERT_FALSE(backUp(books, 'D', Extent::Full));
     EXPECT_EQ(filesIn(saved), before);
+    // Another reader finds every record of every file.
+    QStringList files;
+    Texts counts;
+    for (const QString& name : nineteen) {
+        const dbf::Path file = saved / (name.toStdString() + ".dbf");
+        const auto count = dbf::Header::read(dbf::File(file, dbf::Disk::Mode::Read)).count;
+        EXPECT_NE(count, 0u) << file;
+        files.push_back(file.c_str());
+        counts.push_back(name + ' ' + digits(Whole(count)));
+    }
+    const QString script = "import sys, dbfread\n"
+                           "for f in sys.argv[1:]: print(f.split('/')[-1][:-4], len(list(dbfread.DBF(f))))";
+    EXPECT_EQ(outputOf("/usr/bin/python3", QStringList{"-c", script} + files).split('\n', Qt::SkipEmptyParts), counts);
     EXPECT_THAT(readByPython(saved / "logo.dbf"), testing::ElementsAre("|ÉTÉ 1|"));
 
     trade();

@@ -12,6 +12,26 @@ const QString backupDone = "               Sauvegarde términée avec succés   
 const QString restoreQuestion =
     "Attention : la récuperation de la base de données écrasera la base actuelle. Voulez-vous continuer  ?";
 
+/// The real disk, which notes the pointer at every write and makes the writes of one file fail.
+class WatchedDisk : public dbf::Disk {
+public:
+    explicit WatchedDisk(std::string failing) : failing_(std::move(failing)) { dbf::useDisk(this); }
+    ~WatchedDisk() override { dbf::useDisk(nullptr); }
+
+    void write(const dbf::File& file, std::int64_t offset, std::string_view bytes) override
+    {
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        busy.push_back(pointer && pointer->shape() == Qt::WaitCursor);
+        if (file.path().filename() == failing_)
+            throw dbf::Error(file.path(), "disque plein");
+        Disk::write(file, offset, bytes);
+    }
+
+    std::vector<bool> busy; ///< at each write
+private:
+    std::string failing_;
+};
+
 class BackupWindows : public SavedShop {
 protected:
     static QString question(const QString& letter)
@@ -103,6 +123,25 @@ TEST_F(BackupWindows, NeitherARefusalNorAFailureStartsTheStrip)
     EXPECT_THAT(pressDrive(w, "D").last().toStdString(), testing::HasSubstr("cat.dbf : absent de la sauvegarde"));
     EXPECT_FALSE(w.isShown("strip"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(BackupWindows, ACopyRunsUnderTheBusyPointerAndAFailureNamesItsFile)
+{
+    Driver w(addWindows, "sauv", books);
+    w.press("SAUVEGARDE");
+    {
+        const WatchedDisk disk("nom.dbf.nouveau");
+        const Texts said = pressDrive(w, "D");
+        ASSERT_EQ(said.size(), 2u);
+        EXPECT_THAT(said[1].toStdString(), testing::HasSubstr("DONNEESVELMAR/nom.dbf.nouveau : disque plein"));
+        EXPECT_GE(disk.busy.size(), 16u);
+        EXPECT_EQ(std::ranges::count(disk.busy, false), 0);
+    }
+    EXPECT_FALSE(w.isShown("strip"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(filesIn(saved), Files());
+    QTest::qWait(1800);
+    EXPECT_EQ(w.messages(), Texts());
 }
 
 TEST_F(BackupWindows, ClosingDuringTheStripLeavesTheBackupAndSaysNoMore)

@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
+#include <QTest>
 
 namespace korvale::statements {
 namespace {
@@ -60,6 +61,10 @@ TEST_F(Charts, TheStockLeftStaysInViewUntilAnotherChartIsComputed)
         w.snapshot();
         EXPECT_TRUE(w.isOpen());
         EXPECT_TRUE(books.chartobj.first().olegraph.startsWith("AA\taaaaaaaaaaaaaa\r\n"));
+        // The hot key belongs to the button that closes: the chart below still lacks this purchase.
+        books.atf.append({.date = today(), .op = op::purchase, .type = "MANZIL", .qte = 1});
+        w.key(Qt::Key_R, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isOpen(); }));
     }
     Driver w(addWindows, "graph1", books);
     EXPECT_EQ(drawn(w), "JAWAL 81, INWI 8, MANZIL -17");
