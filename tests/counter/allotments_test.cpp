@@ -231,6 +231,9 @@ TEST_F(Allotments, TheTopUpAllotsWhatTheAccountsLackAndSparesTheCounter)
     EXPECT_EQ(w.messages(),
               Texts({noMovement, "AVERTISSEMENT.........: CET ARTICLE NE FIGURE PAS DANS VOTRE STOCK", onlyHolds(25)}));
 
+    w.type("0\n");
+    EXPECT_EQ(w.rows("allotments"), Texts());
+
     // The window stays on the day it was opened.
     setClock(Moment{today().addDays(1)});
     w.type("20\n\n\n\n5");
