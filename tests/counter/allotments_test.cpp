@@ -66,6 +66,32 @@ protected:
     const dbf::Path accounts = dbf::driveRoot(folder.path(), 'D') / "compta";
 };
 
+TEST_F(Allotments, EachWindowOpensOnItsFirstSteps)
+{
+    writeAccounts();
+    struct Opening {
+        const char* window;
+        Texts enabled;
+        Texts disabled;
+    };
+    const Texts entry = {"rtaux", "rqte", "rav", "VALIDER LA FACTURE"};
+    for (const auto& [window, enabled, disabled] :
+         {Opening{"bou",
+                  {"NOUVELLE DOTATION", "ANNULER", "PRET", "RETOUR"},
+                  entry + Texts{"rdate", "rcli", "rdatev", "JAWAL", "AUTRES", "ENREGISTRER"}},
+          Opening{"bou11",
+                  {"NOUVELLE FACTURE", "ANNULER", "RETOUR"},
+                  entry + Texts{"rdate", "rcli", "rdatev", "JAWAL", "ENREGISTRER"}},
+          Opening{"bou1", {"FINIR", "RETOUR"}, entry + Texts{"ANNULER"}},
+          Opening{"adis", {"ANNULER", "RETOUR", "rnom"}, entry + Texts{"AJJOUTER>"}}}) {
+        Driver w(addWindows, window, books);
+        for (const QString& control : enabled)
+            EXPECT_TRUE(w.isEnabled(control)) << window << ' ' << control.toStdString();
+        for (const QString& control : disabled)
+            EXPECT_FALSE(w.isEnabled(control)) << window << ' ' << control.toStdString();
+    }
+}
+
 TEST_F(Allotments, ADayFromTwoLotsBecomesOneInvoiceOnce)
 {
     allot(today().addDays(-1), 3);
@@ -230,6 +256,9 @@ TEST_F(Allotments, TheTopUpAllotsWhatTheAccountsLackAndSparesTheCounter)
     w.type("\n4\n\n");
     EXPECT_EQ(w.messages(),
               Texts({noMovement, "AVERTISSEMENT.........: CET ARTICLE NE FIGURE PAS DANS VOTRE STOCK", onlyHolds(25)}));
+
+    w.type("0\n");
+    EXPECT_EQ(w.rows("allotments"), Texts());
 
     // The window stays on the day it was opened.
     setClock(Moment{today().addDays(1)});

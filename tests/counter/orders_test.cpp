@@ -49,6 +49,14 @@ TEST_F(Orders, TheCustomerComposesWithdrawsAndSends)
     w.pick("lines", "INWI 20");
     w.pick("cards", "BAYN 10");
     EXPECT_EQ(w.focus(), "rtaux");
+
+    // The shipped list bears the catalogue's names, by which the shop finds the cards.
+    w.press("TELE-CARTE");
+    EXPECT_EQ(w.rows("cards"),
+              Texts({"TELE-CARTE 10|TELE-CARTE", "TELE-CARTE 20|TELE-CARTE", "TELE-CARTE 50|TELE-CARTE",
+                     "TELE-CARTE 100|TELE-CARTE", "TELE-CARTE 200|TELE-CARTE"}));
+    EXPECT_EQ(dump(books.cat11, &Card::nom).filter(" 200").size(), 6);
+    EXPECT_EQ(dump(books.cat11, &Card::nom).size(), 31);
 }
 
 TEST_F(Orders, UnsentLinesAreDiscardedAtTheStartAndAtTheEnd)
@@ -108,6 +116,7 @@ TEST_F(Orders, TheInvoiceTakesTheCataloguesPriceAndSparesLaterLines)
     EXPECT_EQ(journal(),
               Texts({"1|10/03/2026|Kiosque Salam|JAWAL 10|PETIT STOCK|6.00|4.00|9.60|5|523.00|522.50|0.50",
                      "1|10/03/2026|Kiosque Salam|INWI 50|PETIT STOCK|8.00|5.00|47.50|10|523.00|522.50|0.50"}));
+    EXPECT_EQ(dump(books.atf, &Line::cat), Texts({"10.00", "50.00"}));
     EXPECT_EQ(totals()[2], "INWI|50.00|40");
     EXPECT_THAT(w.reports().at(0), HasLine("JAWAL 10 5 9.60 48.00"));
 }
@@ -135,6 +144,7 @@ TEST_F(Orders, LinesAreReplacedAndRemovedAndTheSmallStockIsFed)
         w.pick("order", "JAWAL 10");
         w.answer(true);
         w.pick("mainLots", "6.00");
+        w.snapshot("-transfer");
         w.type(keys);
     }
     EXPECT_EQ(w.messages().value(1), "ATTENTION: QUANTITE NON VALIDE..............");
