@@ -29,6 +29,23 @@ protected:
         using E = CashEntry;
         return dump(books.san, &E::num, &E::date, &E::op, &E::mont, &E::bal, &E::caisse, &E::uti, &E::des);
     }
+    /// The lots, the card totals, what ALAMI owes and what the till holds.
+    Texts standing() const
+    {
+        return lots() + totals() +
+               Texts{shown(partyBalance(books, Side::Client, "ALAMI")), shown(boxBalance(books, box::till))};
+    }
+    /// Every field of every record of the tables that a sale writes, as an outside reader sees them.
+    Texts stored() const
+    {
+        Texts records;
+        for (const dbf::Path& table : {books.ctl.path(), books.amr.path(), books.san.path(), books.atf.path(),
+                                       books.frrk.path(), books.chhal.path()}) {
+            for (const QString& record : readByPython(table))
+                records.push_back(QString::fromStdString(table.stem().string()) + ": " + record);
+        }
+        return records;
+    }
     static Texts journal(const Table<Line>& table)
     {
         return dump(table, &Line::num, &Line::numf, &Line::op, &Line::cli, &Line::cin, &Line::nom, &Line::cd,
@@ -94,24 +111,34 @@ TEST_F(Sales, ACreditSaleByKeyboardAlone)
     w.snapshot();
     w.type("\n200\n\n");
 
-    EXPECT_EQ(auditLog(), Texts({"Facture n° :          1"}));
-    EXPECT_EQ(ledger(), Texts({"1|ALAMI|AB1234|10/03/2026|CREDIT|323.00|323.00|1||RESTE SUR FACTURE N° 1"}));
-    EXPECT_EQ(cash(), Texts({"1|10/03/2026|ENTREE|200.00|200.00|CAISSE|ADMINISTRATEUR|PAIEMENT FACTURE N° 1'ALAMI'"}));
-    EXPECT_EQ(journal(books.atf),
-              Texts({"1|1|FGH|ALAMI|AB1234|JAWAL 10|2|6.00|4.00|9.60|5|48.00|523.00|200.00|323.00||",
-                     "1|1|FGH|ALAMI|AB1234|INWI 50|2|8.00|5.00|47.50|10|475.00|523.00|200.00|323.00||"}));
-    EXPECT_EQ(books.atf.first().time, "10:30:15.25");
-    EXPECT_EQ(lots(), Texts({"JAWAL 10|1|6.00|100", "JAWAL 10|2|6.00|45", "JAWAL 10|2|7.00|20",
-                             "JAWAL EXP 20|2|6.00|30", "INWI 50|1|8.00|40", "INWI 50|2|8.00|0", "CHARGEUR|2|25.00|8"}));
-    EXPECT_EQ(totals(), Texts({"JAWAL|10.00|165", "JAWAL EXP|20.00|30", "INWI|50.00|40", "AUTRES|60.00|8"}));
+    EXPECT_EQ(
+        stored(),
+        Texts(
+            {"ctl: ADMINISTRATEUR|2026-03-10 10:30:15.250000|2026-03-10|Facture n° :          1",
+             "amr: 1|ALAMI|AB1234|2026-03-10 10:30:15.250000|2026-03-10|323.0|CREDIT||RESTE SUR FACTURE N° 1|323.0|1|",
+             "san: 1|2026-03-10|ENTREE|PAIEMENT FACTURE N° 1'ALAMI'|200.0|200.0|ADMINISTRATEUR|CAISSE|",
+             "atf: 1|2026-03-10|FGH||1|0|JAWAL 10|10.0|JAWAL|5|9.6|6.0|4.0|0.0|48.0|523.0|200.0|323.0|ALAMI|AB1234||2|"
+             "PETIT STOCK|10:30:15.25|None|||",
+             "atf: 1|2026-03-10|FGH||1|0|INWI 50|50.0|INWI|10|47.5|8.0|5.0|0.0|475.0|523.0|200.0|323.0|ALAMI|AB1234||2|"
+             "PETIT STOCK|10:30:15.25|None|||",
+             "frrk: JAWAL 10|10.0|JAWAL|1|GRAND STOCK|6.0|9.4|100||0.0|0||",
+             "frrk: JAWAL 10|10.0|JAWAL|2|PETIT STOCK|6.0|9.4|45||0.0|0||",
+             "frrk: JAWAL 10|10.0|JAWAL|2|PETIT STOCK|7.0|9.3|20||0.0|0||",
+             "frrk: JAWAL EXP 20|20.0|JAWAL EXP|2|PETIT STOCK|6.0|18.8|30||0.0|0||",
+             "frrk: INWI 50|50.0|INWI|1|GRAND STOCK|8.0|46.0|40||0.0|0||",
+             "frrk: INWI 50|50.0|INWI|2|PETIT STOCK|8.0|46.0|0||0.0|0||",
+             "frrk: CHARGEUR|60.0|AUTRES|2|PETIT STOCK|25.0|45.0|8||0.0|0||", "chhal: 10.0|JAWAL|165||",
+             "chhal: 20.0|JAWAL EXP|30||", "chhal: 50.0|INWI|40||", "chhal: 60.0|AUTRES|8||"}));
 
     const std::vector<Printed> reports = w.reports();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].name, "tiquet");
+    EXPECT_EQ(reports[0].lines,
+              Texts({"FACTURE N° 1", "Le 10/03/2026", "Client ALAMI", "C.I.N AB1234", "Article Qté P.U Total",
+                     "JAWAL 10 5 9.60 48.00", "INWI 50 10 47.50 475.00", "Total 523.00 DHS", "Avance 200.00 DHS",
+                     "Reste à payer 323.00 DHS", "Arrêtée la présente facture à la somme de :",
+                     "CINQ CENT VINGT TROIS DHS ZERO CTS", "page 1 / 1"}));
     EXPECT_EQ(reports[1].lines, reports[0].lines);
-    for (const char* line : {"FACTURE N° 1", "Client ALAMI", "JAWAL 10 5 9.60 48.00", "Total 523.00 DHS",
-                             "Reste à payer 323.00 DHS", "CINQ CENT VINGT TROIS DHS ZERO CTS"})
-        EXPECT_THAT(reports[0], HasLine(line));
     EXPECT_EQ(w.focus(), "NOUVELLE FACTURE");
     EXPECT_EQ(w.text("rnumf"), "1");
 }
@@ -126,15 +153,38 @@ TEST_F(Sales, AnOrdinaryClientTypesRatesAndMustPayToTheDirham)
     EXPECT_FALSE(w.isEnabled("rqte"));
     w.type("100.01\n4.55\n10\n\n");
     w.key(Qt::Key_F7);
-    w.type("\n\n45\n1\n\n139\n\n");
+    w.type("\n\n45\n1\n");
+    w.snapshot("-typed-price");
+    w.type("\n139\n\n");
     EXPECT_EQ(w.messages(), Texts({deficit, "ATTENTION: TAUX NON VALIDE, IL DONNERAIT UN PRIX NEGATIF", noCredit}));
     EXPECT_TRUE(books.atf.isEmpty());
     w.type("140\n\n");
-    EXPECT_EQ(auditLog().size(), 2);
-    EXPECT_EQ(ledger(), Texts({"1|M. Idrissi|X9|10/03/2026|CREDIT|0.50|0.50|1||RESTE SUR FACTURE N° 1"}));
-    EXPECT_EQ(journal(books.atf),
-              Texts({"1|1|FGH|M. Idrissi|X9|JAWAL 10|2|6.00|4.55|9.55|10|95.50|140.50|140.00|0.50||",
-                     "1|1|FGH|M. Idrissi|X9|CHARGEUR|2|25.00|25.00|45.00|1|45.00|140.50|140.00|0.50||"}));
+
+    EXPECT_EQ(
+        stored(),
+        Texts({"ctl: ADMINISTRATEUR|2026-03-10 10:30:15.250000|2026-03-10|Facture n° :          1",
+               "ctl: ADMINISTRATEUR|2026-03-10 10:30:15.250000|2026-03-10|Facture n° :          1",
+               "amr: 1|M. Idrissi|X9|2026-03-10 10:30:15.250000|2026-03-10|0.5|CREDIT||RESTE SUR FACTURE N° 1|0.5|1|",
+               "san: 1|2026-03-10|ENTREE|PAIEMENT FACTURE N° 1'M. Idrissi'|140.0|140.0|ADMINISTRATEUR|CAISSE|",
+               "atf: 1|2026-03-10|FGH||1|0|JAWAL 10|10.0|JAWAL|10|9.55|6.0|4.55|0.0|95.5|140.5|140.0|0.5|M. "
+               "Idrissi|X9||2|"
+               "PETIT STOCK|10:30:15.25|None|||",
+               "atf: 1|2026-03-10|FGH||1|0|CHARGEUR|60.0|AUTRES|1|45.0|25.0|25.0|0.0|45.0|140.5|140.0|0.5|M. "
+               "Idrissi|X9||2|"
+               "PETIT STOCK|10:30:15.25|None|||",
+               "frrk: JAWAL 10|10.0|JAWAL|1|GRAND STOCK|6.0|9.4|100||0.0|0||",
+               "frrk: JAWAL 10|10.0|JAWAL|2|PETIT STOCK|6.0|9.4|40||0.0|0||",
+               "frrk: JAWAL 10|10.0|JAWAL|2|PETIT STOCK|7.0|9.3|20||0.0|0||",
+               "frrk: JAWAL EXP 20|20.0|JAWAL EXP|2|PETIT STOCK|6.0|18.8|30||0.0|0||",
+               "frrk: INWI 50|50.0|INWI|1|GRAND STOCK|8.0|46.0|40||0.0|0||",
+               "frrk: INWI 50|50.0|INWI|2|PETIT STOCK|8.0|46.0|10||0.0|0||",
+               "frrk: CHARGEUR|60.0|AUTRES|2|PETIT STOCK|25.0|45.0|7||0.0|0||", "chhal: 10.0|JAWAL|160||",
+               "chhal: 20.0|JAWAL EXP|30||", "chhal: 50.0|INWI|50||", "chhal: 60.0|AUTRES|7||"}));
+    EXPECT_EQ(w.reports().at(0).lines,
+              Texts({"FACTURE N° 1", "Le 10/03/2026", "Client M. Idrissi", "C.I.N X9", "Article Qté P.U Total",
+                     "JAWAL 10 10 9.55 95.50", "CHARGEUR 1 45.00 45.00", "Total 140.50 DHS", "Avance 140.00 DHS",
+                     "Reste à payer 0.50 DHS",
+                     "Arrêtée la présente facture à la somme de :", "CENT QUARANTE DHS CINQUANTE CTS", "page 1 / 1"}));
 }
 
 TEST_F(Sales, TheEntryRefusesAnEarlyDateAndMoreThanTheLotHolds)
@@ -199,22 +249,24 @@ TEST_F(Sales, AFailedValidationRecordsNothingAndKeepsTheInvoice)
 
 TEST_F(Sales, ACancellationUndoesTheSale)
 {
-    const Texts stock = lots() + totals();
-    sell({jawal(10)}, 30_dh);
     sell({jawal(1, 10_dh, 7_pc)}, 10_dh, counterClient);
-    cancel("facture", "1");
+    const Texts before = standing();
+    sell({jawal(10), jawal(2, 10_dh, 7_pc)}, 30_dh);
+    cancel("facture", "2");
+    EXPECT_EQ(standing(), before);
     EXPECT_EQ(journal(books.atf),
-              Texts({"1|1|FGH|ALAMI|AB1234|JAWAL 10|2|6.00|0.00|10.00|10|100.00|100.00|30.00|70.00|OUI|10/03/2026",
-                     "2|2|FGH|BOUTIQUE|AB1234|JAWAL 10|2|7.00|0.00|10.00|1|10.00|10.00|10.00|0.00||",
-                     "3|3|ATF|ALAMI|AB1234|JAWAL 10|2|0.00|0.00|10.00|10|100.00|100.00|0.00|0.00|OUI|"}));
-    EXPECT_EQ(ledger().last(), "2|ALAMI|AB1234||DEBIT|70.00|0.00|1||ANNULATION FACTURE N° 1");
-    EXPECT_EQ(cash().last(), "3|10/03/2026|SORTIE|30.00|10.00|CAISSE|ADMINISTRATEUR|ANNULATION FACTURE N° 1");
-    EXPECT_EQ(auditLog().last(), "Annulation facture n°  :          1");
-    EXPECT_EQ(lots() + totals(), Texts(stock).replaceInStrings("7.00|20", "7.00|19").replaceInStrings("|170", "|169"));
+              Texts({"1|1|FGH|BOUTIQUE|AB1234|JAWAL 10|2|7.00|0.00|10.00|1|10.00|10.00|10.00|0.00||",
+                     "2|2|FGH|ALAMI|AB1234|JAWAL 10|2|6.00|0.00|10.00|10|100.00|120.00|30.00|90.00|OUI|10/03/2026",
+                     "2|2|FGH|ALAMI|AB1234|JAWAL 10|2|7.00|0.00|10.00|2|20.00|120.00|30.00|90.00|OUI|10/03/2026",
+                     "3|3|ATF|ALAMI|AB1234|JAWAL 10|2|0.00|0.00|10.00|10|100.00|120.00|0.00|0.00|OUI|",
+                     "3|3|ATF|ALAMI|AB1234|JAWAL 10|2|0.00|0.00|10.00|2|20.00|120.00|0.00|0.00|OUI|"}));
+    EXPECT_EQ(ledger().last(), "2|ALAMI|AB1234||DEBIT|90.00|0.00|2||ANNULATION FACTURE N° 2");
+    EXPECT_EQ(cash().last(), "3|10/03/2026|SORTIE|30.00|10.00|CAISSE|ADMINISTRATEUR|ANNULATION FACTURE N° 2");
+    EXPECT_EQ(auditLog().last(), "Annulation facture n°  :          2");
 
     Driver w(addWindows, "facture", books);
     w.press("rann");
-    w.type("1\n10032026\n2\n\n");
+    w.type("2\n10032026\n1\n\n");
     EXPECT_EQ(w.messages(), Texts({"Avertissement: Facture introuvable"}));
     EXPECT_EQ(w.text("rcli"), counterClient);
     EXPECT_FALSE(w.isEnabled("ANNULER LA FACTURE"));
@@ -227,7 +279,7 @@ TEST_F(Sales, ACancellationUndoesTheSale)
 
 TEST_F(Sales, ReturnedGoodsAreNotGivenBackAgainByACancellation)
 {
-    const Texts stock = lots() + totals();
+    const Texts before = standing();
     sell({jawal(10)}, 80_dh);
     {
         Driver w(addWindows, "retour", books);
@@ -240,10 +292,9 @@ TEST_F(Sales, ReturnedGoodsAreNotGivenBackAgainByACancellation)
     EXPECT_EQ(ledger().last(), "2|ALAMI|||DEBIT|20.00|0.00|0|Paiement au retour des recharges|");
     EXPECT_EQ(cash().last(), "2|10/03/2026|SORTIE|10.00|70.00|CAISSE||PAIEMENT RETOUR RECHARGE ALAMI");
     cancel("facture", "1");
-    EXPECT_EQ(ledger().size(), 2);
-    EXPECT_EQ(books.san.last().mont, 70_dh);
-    EXPECT_EQ(boxBalance(books, box::till), 0_dh);
-    EXPECT_EQ(lots() + totals(), stock);
+    EXPECT_EQ(ledger().size(), 2) << "no DEBIT";
+    EXPECT_EQ(cash().last(), "3|10/03/2026|SORTIE|70.00|0.00|CAISSE|ADMINISTRATEUR|ANNULATION FACTURE N° 1");
+    EXPECT_EQ(standing(), before);
 }
 
 TEST_F(Sales, AReturnIsWorthWhatWasBilled)
