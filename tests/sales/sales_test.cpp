@@ -88,6 +88,14 @@ protected:
         appendDocument(books.atf, lines, {sumOf(lines, &Line::tot), {}});
     }
 
+    static Line withPrice(Line line, Money price, Whole quantity)
+    {
+        line.pach = price;
+        line.qte = quantity;
+        line.tot = price * quantity;
+        return line;
+    }
+
     void cancel(const QString& window, const QString& number)
     {
         Driver w(addWindows, window, books);
@@ -367,24 +375,43 @@ TEST_F(Sales, TheArchiveFindsLiveDocumentsAndPrintsThemAgain)
     sell({jawal(1)}, 10_dh);
     buy({-5, 10, 20});
     cancel("facture", "3");
-    Driver w(addWindows, "editfact", books);
-    EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"1|ALAMI", "2|Passant", "1|ATLAS"}));
-    w.enter("rnn", "2");
-    EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"2|Passant"}));
-    w.enter("rd1", "10032026");
-    w.choose("rcli", "ALAMI");
-    EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"1|ALAMI", "1|ATLAS"}));
+    {
+        Driver w(addWindows, "editfact", books);
+        EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"1|ALAMI", "2|Passant", "1|ATLAS"}));
+        w.enter("rnn", "2");
+        EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"2|Passant"}));
+        w.enter("rd1", "10032026");
+        w.choose("rcli", "ALAMI");
+        EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"1|ALAMI", "1|ATLAS"}));
 
-    w.pick("invoices", "1|");
-    EXPECT_EQ(w.texts({"rtt1", "rtt2", "rtt3"}), Texts({"47.70", "7.00", "40.70"}));
-    w.snapshot();
-    w.press("A5");
-    w.pick("vouchers", "1|");
-    w.press("Visualiser");
-    const std::vector<Printed> reports = w.reports();
-    EXPECT_THAT(reports.at(0), HasLine("JAWAL 10 5 9.50 47.70"));
-    EXPECT_THAT(reports.at(2), HasLine("JAWAL 10 5 0.00 0.00"));
-    EXPECT_THAT(reports.at(2), HasLine("JAWAL 10 30 9.40 282.00"));
+        w.pick("invoices", "1|");
+        EXPECT_EQ(w.texts({"rtt1", "rtt2", "rtt3"}), Texts({"47.70", "7.00", "40.70"}));
+        w.snapshot();
+        w.press("A5");
+        w.press("A4");
+        w.pick("vouchers", "1|");
+        w.press("Visualiser");
+        EXPECT_FALSE(w.isEnabled("Visualiser"));
+        const std::vector<Printed> reports = w.reports();
+        ASSERT_EQ(reports.size(), 6u);
+        EXPECT_EQ(Texts({reports[0].name, reports[2].name, reports[4].name}),
+                  Texts({"facturep", "facture", "FACTURE11"}));
+        EXPECT_THAT(reports[0], HasLine("JAWAL 10 5 9.50 47.70"));
+        EXPECT_EQ(reports[2].lines.mid(3), reports[0].lines.mid(3));
+        EXPECT_THAT(reports[4], HasLine("JAWAL 10 5 0.00 0.00"));
+        EXPECT_THAT(reports[4], HasLine("JAWAL 10 30 9.40 282.00"));
+    }
+
+    // A rate-free voucher, a paid line and then an offered one.
+    const Line cable{.num = 1, .date = today(), .op = op::purchase, .numb = 1, .nom = "CABLE USB", .bia = "ATLAS"};
+    appendDocument(books.atf10, {withPrice(cable, 12_dh, 10), withPrice(cable, 0_dh, 2)}, {120_dh, {}});
+    Driver rateFree(addWindows, "editfact10", books);
+    rateFree.pick("vouchers", "1|ATLAS");
+    rateFree.press("Visualiser");
+    const Printed voucher = rateFree.reports().at(0);
+    EXPECT_EQ(voucher.name, "FACTURE1110");
+    EXPECT_THAT(voucher, HasLine("CABLE USB 10 12.00 120.00"));
+    EXPECT_THAT(voucher, HasLine("CABLE USB 2 0.00 0.00"));
 }
 
 TEST_F(Sales, ALongInvoiceKeepsItsLetterheadAndEveryLine)
