@@ -461,6 +461,12 @@ TEST_F(Sales, TheEarlierCancellationNeedsTheCashAndFillsTheChosenDepot)
     EXPECT_EQ(cash().last(), "4|10/03/2026|SORTIE|80.00|0.00|||ANNULATION FACTURE N° :         1");
     EXPECT_EQ(ledger().last(), "2|ALAMI|AB1234||DEBIT|20.00|0.00|1||ANNULATION DE LA FACTURE N°          1");
     EXPECT_EQ(dump(books.sik, &Cheque::nch), Texts({"78"}));
+
+    sell({jawal(1)}, 10_dh, counterClient);
+    w.press("AUTRE FACTURE");
+    w.type("3\n");
+    EXPECT_EQ(w.text("rcli"), counterClient);
+    EXPECT_FALSE(w.isEnabled("rcd")) << "the counter's invoice cannot be cancelled";
 }
 
 TEST(AmountInWords, KeepsTheBlanksOfItsEmptyGroups)
