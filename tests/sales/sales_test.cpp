@@ -88,6 +88,7 @@ protected:
         appendDocument(books.atf, lines, {sumOf(lines, &Line::tot), {}});
     }
 
+    /// A purchase line at this price, offered when it is 0.
     static Line withPrice(Line line, Money price, Whole quantity)
     {
         line.pach = price;
