@@ -29,6 +29,23 @@ protected:
         using E = CashEntry;
         return dump(books.san, &E::num, &E::date, &E::op, &E::mont, &E::bal, &E::caisse, &E::uti, &E::des);
     }
+    /// The lots, the card totals, what ALAMI owes and what the till holds.
+    Texts standing() const
+    {
+        return lots() + totals() +
+               Texts{shown(partyBalance(books, Side::Client, "ALAMI")), shown(boxBalance(books, box::till))};
+    }
+    /// Every field of every record of the tables that a sale writes, as an outside reader sees them.
+    Texts stored() const
+    {
+        Texts records;
+        for (const dbf::Path& table : {books.ctl.path(), books.amr.path(), books.san.path(), books.atf.path(),
+                                       books.frrk.path(), books.chhal.path()}) {
+            for (const QString& record : readByPython(table))
+                records.push_back(QString::fromStdString(table.stem().string()) + ": " + record);
+        }
+        return records;
+    }
     static Texts journal(const Table<Line>& table)
     {
         return dump(table, &Line::num, &Line::numf, &Line::op, &Line::cli, &Line::cin, &Line::nom, &Line::cd,
@@ -71,6 +88,15 @@ protected:
         appendDocument(books.atf, lines, {sumOf(lines, &Line::tot), {}});
     }
 
+    /// A purchase line at this price, offered when it is 0.
+    static Line withPrice(Line line, Money price, Whole quantity)
+    {
+        line.pach = price;
+        line.qte = quantity;
+        line.tot = price * quantity;
+        return line;
+    }
+
     void cancel(const QString& window, const QString& number)
     {
         Driver w(addWindows, window, books);
@@ -94,24 +120,34 @@ TEST_F(Sales, ACreditSaleByKeyboardAlone)
     w.snapshot();
     w.type("\n200\n\n");
 
-    EXPECT_EQ(auditLog(), Texts({"Facture n° :          1"}));
-    EXPECT_EQ(ledger(), Texts({"1|ALAMI|AB1234|10/03/2026|CREDIT|323.00|323.00|1||RESTE SUR FACTURE N° 1"}));
-    EXPECT_EQ(cash(), Texts({"1|10/03/2026|ENTREE|200.00|200.00|CAISSE|ADMINISTRATEUR|PAIEMENT FACTURE N° 1'ALAMI'"}));
-    EXPECT_EQ(journal(books.atf),
-              Texts({"1|1|FGH|ALAMI|AB1234|JAWAL 10|2|6.00|4.00|9.60|5|48.00|523.00|200.00|323.00||",
-                     "1|1|FGH|ALAMI|AB1234|INWI 50|2|8.00|5.00|47.50|10|475.00|523.00|200.00|323.00||"}));
-    EXPECT_EQ(books.atf.first().time, "10:30:15.25");
-    EXPECT_EQ(lots(), Texts({"JAWAL 10|1|6.00|100", "JAWAL 10|2|6.00|45", "JAWAL 10|2|7.00|20",
-                             "JAWAL EXP 20|2|6.00|30", "INWI 50|1|8.00|40", "INWI 50|2|8.00|0", "CHARGEUR|2|25.00|8"}));
-    EXPECT_EQ(totals(), Texts({"JAWAL|10.00|165", "JAWAL EXP|20.00|30", "INWI|50.00|40", "AUTRES|60.00|8"}));
+    EXPECT_EQ(
+        stored(),
+        Texts(
+            {"ctl: ADMINISTRATEUR|2026-03-10 10:30:15.250000|2026-03-10|Facture n° :          1",
+             "amr: 1|ALAMI|AB1234|2026-03-10 10:30:15.250000|2026-03-10|323.0|CREDIT||RESTE SUR FACTURE N° 1|323.0|1|",
+             "san: 1|2026-03-10|ENTREE|PAIEMENT FACTURE N° 1'ALAMI'|200.0|200.0|ADMINISTRATEUR|CAISSE|",
+             "atf: 1|2026-03-10|FGH||1|0|JAWAL 10|10.0|JAWAL|5|9.6|6.0|4.0|0.0|48.0|523.0|200.0|323.0|ALAMI|AB1234||2|"
+             "PETIT STOCK|10:30:15.25|None|||",
+             "atf: 1|2026-03-10|FGH||1|0|INWI 50|50.0|INWI|10|47.5|8.0|5.0|0.0|475.0|523.0|200.0|323.0|ALAMI|AB1234||2|"
+             "PETIT STOCK|10:30:15.25|None|||",
+             "frrk: JAWAL 10|10.0|JAWAL|1|GRAND STOCK|6.0|9.4|100||0.0|0||",
+             "frrk: JAWAL 10|10.0|JAWAL|2|PETIT STOCK|6.0|9.4|45||0.0|0||",
+             "frrk: JAWAL 10|10.0|JAWAL|2|PETIT STOCK|7.0|9.3|20||0.0|0||",
+             "frrk: JAWAL EXP 20|20.0|JAWAL EXP|2|PETIT STOCK|6.0|18.8|30||0.0|0||",
+             "frrk: INWI 50|50.0|INWI|1|GRAND STOCK|8.0|46.0|40||0.0|0||",
+             "frrk: INWI 50|50.0|INWI|2|PETIT STOCK|8.0|46.0|0||0.0|0||",
+             "frrk: CHARGEUR|60.0|AUTRES|2|PETIT STOCK|25.0|45.0|8||0.0|0||", "chhal: 10.0|JAWAL|165||",
+             "chhal: 20.0|JAWAL EXP|30||", "chhal: 50.0|INWI|40||", "chhal: 60.0|AUTRES|8||"}));
 
     const std::vector<Printed> reports = w.reports();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].name, "tiquet");
+    EXPECT_EQ(reports[0].lines,
+              Texts({"FACTURE N° 1", "Le 10/03/2026", "Client ALAMI", "C.I.N AB1234", "Article Qté P.U Total",
+                     "JAWAL 10 5 9.60 48.00", "INWI 50 10 47.50 475.00", "Total 523.00 DHS", "Avance 200.00 DHS",
+                     "Reste à payer 323.00 DHS", "Arrêtée la présente facture à la somme de :",
+                     "CINQ CENT VINGT TROIS DHS ZERO CTS", "page 1 / 1"}));
     EXPECT_EQ(reports[1].lines, reports[0].lines);
-    for (const char* line : {"FACTURE N° 1", "Client ALAMI", "JAWAL 10 5 9.60 48.00", "Total 523.00 DHS",
-                             "Reste à payer 323.00 DHS", "CINQ CENT VINGT TROIS DHS ZERO CTS"})
-        EXPECT_THAT(reports[0], HasLine(line));
     EXPECT_EQ(w.focus(), "NOUVELLE FACTURE");
     EXPECT_EQ(w.text("rnumf"), "1");
 }
@@ -126,15 +162,38 @@ TEST_F(Sales, AnOrdinaryClientTypesRatesAndMustPayToTheDirham)
     EXPECT_FALSE(w.isEnabled("rqte"));
     w.type("100.01\n4.55\n10\n\n");
     w.key(Qt::Key_F7);
-    w.type("\n\n45\n1\n\n139\n\n");
+    w.type("\n\n45\n1\n");
+    w.snapshot("-typed-price");
+    w.type("\n139\n\n");
     EXPECT_EQ(w.messages(), Texts({deficit, "ATTENTION: TAUX NON VALIDE, IL DONNERAIT UN PRIX NEGATIF", noCredit}));
     EXPECT_TRUE(books.atf.isEmpty());
     w.type("140\n\n");
-    EXPECT_EQ(auditLog().size(), 2);
-    EXPECT_EQ(ledger(), Texts({"1|M. Idrissi|X9|10/03/2026|CREDIT|0.50|0.50|1||RESTE SUR FACTURE N° 1"}));
-    EXPECT_EQ(journal(books.atf),
-              Texts({"1|1|FGH|M. Idrissi|X9|JAWAL 10|2|6.00|4.55|9.55|10|95.50|140.50|140.00|0.50||",
-                     "1|1|FGH|M. Idrissi|X9|CHARGEUR|2|25.00|25.00|45.00|1|45.00|140.50|140.00|0.50||"}));
+
+    EXPECT_EQ(
+        stored(),
+        Texts({"ctl: ADMINISTRATEUR|2026-03-10 10:30:15.250000|2026-03-10|Facture n° :          1",
+               "ctl: ADMINISTRATEUR|2026-03-10 10:30:15.250000|2026-03-10|Facture n° :          1",
+               "amr: 1|M. Idrissi|X9|2026-03-10 10:30:15.250000|2026-03-10|0.5|CREDIT||RESTE SUR FACTURE N° 1|0.5|1|",
+               "san: 1|2026-03-10|ENTREE|PAIEMENT FACTURE N° 1'M. Idrissi'|140.0|140.0|ADMINISTRATEUR|CAISSE|",
+               "atf: 1|2026-03-10|FGH||1|0|JAWAL 10|10.0|JAWAL|10|9.55|6.0|4.55|0.0|95.5|140.5|140.0|0.5|M. "
+               "Idrissi|X9||2|"
+               "PETIT STOCK|10:30:15.25|None|||",
+               "atf: 1|2026-03-10|FGH||1|0|CHARGEUR|60.0|AUTRES|1|45.0|25.0|25.0|0.0|45.0|140.5|140.0|0.5|M. "
+               "Idrissi|X9||2|"
+               "PETIT STOCK|10:30:15.25|None|||",
+               "frrk: JAWAL 10|10.0|JAWAL|1|GRAND STOCK|6.0|9.4|100||0.0|0||",
+               "frrk: JAWAL 10|10.0|JAWAL|2|PETIT STOCK|6.0|9.4|40||0.0|0||",
+               "frrk: JAWAL 10|10.0|JAWAL|2|PETIT STOCK|7.0|9.3|20||0.0|0||",
+               "frrk: JAWAL EXP 20|20.0|JAWAL EXP|2|PETIT STOCK|6.0|18.8|30||0.0|0||",
+               "frrk: INWI 50|50.0|INWI|1|GRAND STOCK|8.0|46.0|40||0.0|0||",
+               "frrk: INWI 50|50.0|INWI|2|PETIT STOCK|8.0|46.0|10||0.0|0||",
+               "frrk: CHARGEUR|60.0|AUTRES|2|PETIT STOCK|25.0|45.0|7||0.0|0||", "chhal: 10.0|JAWAL|160||",
+               "chhal: 20.0|JAWAL EXP|30||", "chhal: 50.0|INWI|50||", "chhal: 60.0|AUTRES|7||"}));
+    EXPECT_EQ(w.reports().at(0).lines,
+              Texts({"FACTURE N° 1", "Le 10/03/2026", "Client M. Idrissi", "C.I.N X9", "Article Qté P.U Total",
+                     "JAWAL 10 10 9.55 95.50", "CHARGEUR 1 45.00 45.00", "Total 140.50 DHS", "Avance 140.00 DHS",
+                     "Reste à payer 0.50 DHS",
+                     "Arrêtée la présente facture à la somme de :", "CENT QUARANTE DHS CINQUANTE CTS", "page 1 / 1"}));
 }
 
 TEST_F(Sales, TheEntryRefusesAnEarlyDateAndMoreThanTheLotHolds)
@@ -199,22 +258,24 @@ TEST_F(Sales, AFailedValidationRecordsNothingAndKeepsTheInvoice)
 
 TEST_F(Sales, ACancellationUndoesTheSale)
 {
-    const Texts stock = lots() + totals();
-    sell({jawal(10)}, 30_dh);
     sell({jawal(1, 10_dh, 7_pc)}, 10_dh, counterClient);
-    cancel("facture", "1");
+    const Texts before = standing();
+    sell({jawal(10), jawal(2, 10_dh, 7_pc)}, 30_dh);
+    cancel("facture", "2");
+    EXPECT_EQ(standing(), before);
     EXPECT_EQ(journal(books.atf),
-              Texts({"1|1|FGH|ALAMI|AB1234|JAWAL 10|2|6.00|0.00|10.00|10|100.00|100.00|30.00|70.00|OUI|10/03/2026",
-                     "2|2|FGH|BOUTIQUE|AB1234|JAWAL 10|2|7.00|0.00|10.00|1|10.00|10.00|10.00|0.00||",
-                     "3|3|ATF|ALAMI|AB1234|JAWAL 10|2|0.00|0.00|10.00|10|100.00|100.00|0.00|0.00|OUI|"}));
-    EXPECT_EQ(ledger().last(), "2|ALAMI|AB1234||DEBIT|70.00|0.00|1||ANNULATION FACTURE N° 1");
-    EXPECT_EQ(cash().last(), "3|10/03/2026|SORTIE|30.00|10.00|CAISSE|ADMINISTRATEUR|ANNULATION FACTURE N° 1");
-    EXPECT_EQ(auditLog().last(), "Annulation facture n°  :          1");
-    EXPECT_EQ(lots() + totals(), Texts(stock).replaceInStrings("7.00|20", "7.00|19").replaceInStrings("|170", "|169"));
+              Texts({"1|1|FGH|BOUTIQUE|AB1234|JAWAL 10|2|7.00|0.00|10.00|1|10.00|10.00|10.00|0.00||",
+                     "2|2|FGH|ALAMI|AB1234|JAWAL 10|2|6.00|0.00|10.00|10|100.00|120.00|30.00|90.00|OUI|10/03/2026",
+                     "2|2|FGH|ALAMI|AB1234|JAWAL 10|2|7.00|0.00|10.00|2|20.00|120.00|30.00|90.00|OUI|10/03/2026",
+                     "3|3|ATF|ALAMI|AB1234|JAWAL 10|2|0.00|0.00|10.00|10|100.00|120.00|0.00|0.00|OUI|",
+                     "3|3|ATF|ALAMI|AB1234|JAWAL 10|2|0.00|0.00|10.00|2|20.00|120.00|0.00|0.00|OUI|"}));
+    EXPECT_EQ(ledger().last(), "2|ALAMI|AB1234||DEBIT|90.00|0.00|2||ANNULATION FACTURE N° 2");
+    EXPECT_EQ(cash().last(), "3|10/03/2026|SORTIE|30.00|10.00|CAISSE|ADMINISTRATEUR|ANNULATION FACTURE N° 2");
+    EXPECT_EQ(auditLog().last(), "Annulation facture n°  :          2");
 
     Driver w(addWindows, "facture", books);
     w.press("rann");
-    w.type("1\n10032026\n2\n\n");
+    w.type("2\n10032026\n1\n\n");
     EXPECT_EQ(w.messages(), Texts({"Avertissement: Facture introuvable"}));
     EXPECT_EQ(w.text("rcli"), counterClient);
     EXPECT_FALSE(w.isEnabled("ANNULER LA FACTURE"));
@@ -227,7 +288,7 @@ TEST_F(Sales, ACancellationUndoesTheSale)
 
 TEST_F(Sales, ReturnedGoodsAreNotGivenBackAgainByACancellation)
 {
-    const Texts stock = lots() + totals();
+    const Texts before = standing();
     sell({jawal(10)}, 80_dh);
     {
         Driver w(addWindows, "retour", books);
@@ -240,10 +301,9 @@ TEST_F(Sales, ReturnedGoodsAreNotGivenBackAgainByACancellation)
     EXPECT_EQ(ledger().last(), "2|ALAMI|||DEBIT|20.00|0.00|0|Paiement au retour des recharges|");
     EXPECT_EQ(cash().last(), "2|10/03/2026|SORTIE|10.00|70.00|CAISSE||PAIEMENT RETOUR RECHARGE ALAMI");
     cancel("facture", "1");
-    EXPECT_EQ(ledger().size(), 2);
-    EXPECT_EQ(books.san.last().mont, 70_dh);
-    EXPECT_EQ(boxBalance(books, box::till), 0_dh);
-    EXPECT_EQ(lots() + totals(), stock);
+    EXPECT_EQ(ledger().size(), 2) << "no DEBIT";
+    EXPECT_EQ(cash().last(), "3|10/03/2026|SORTIE|70.00|0.00|CAISSE|ADMINISTRATEUR|ANNULATION FACTURE N° 1");
+    EXPECT_EQ(standing(), before);
 }
 
 TEST_F(Sales, AReturnIsWorthWhatWasBilled)
@@ -316,24 +376,43 @@ TEST_F(Sales, TheArchiveFindsLiveDocumentsAndPrintsThemAgain)
     sell({jawal(1)}, 10_dh);
     buy({-5, 10, 20});
     cancel("facture", "3");
-    Driver w(addWindows, "editfact", books);
-    EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"1|ALAMI", "2|Passant", "1|ATLAS"}));
-    w.enter("rnn", "2");
-    EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"2|Passant"}));
-    w.enter("rd1", "10032026");
-    w.choose("rcli", "ALAMI");
-    EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"1|ALAMI", "1|ATLAS"}));
+    {
+        Driver w(addWindows, "editfact", books);
+        EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"1|ALAMI", "2|Passant", "1|ATLAS"}));
+        w.enter("rnn", "2");
+        EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"2|Passant"}));
+        w.enter("rd1", "10032026");
+        w.choose("rcli", "ALAMI");
+        EXPECT_EQ(w.rows("invoices") + w.rows("vouchers"), Texts({"1|ALAMI", "1|ATLAS"}));
 
-    w.pick("invoices", "1|");
-    EXPECT_EQ(w.texts({"rtt1", "rtt2", "rtt3"}), Texts({"47.70", "7.00", "40.70"}));
-    w.snapshot();
-    w.press("A5");
-    w.pick("vouchers", "1|");
-    w.press("Visualiser");
-    const std::vector<Printed> reports = w.reports();
-    EXPECT_THAT(reports.at(0), HasLine("JAWAL 10 5 9.50 47.70"));
-    EXPECT_THAT(reports.at(2), HasLine("JAWAL 10 5 0.00 0.00"));
-    EXPECT_THAT(reports.at(2), HasLine("JAWAL 10 30 9.40 282.00"));
+        w.pick("invoices", "1|");
+        EXPECT_EQ(w.texts({"rtt1", "rtt2", "rtt3"}), Texts({"47.70", "7.00", "40.70"}));
+        w.snapshot();
+        w.press("A5");
+        w.press("A4");
+        w.pick("vouchers", "1|");
+        w.press("Visualiser");
+        EXPECT_FALSE(w.isEnabled("Visualiser"));
+        const std::vector<Printed> reports = w.reports();
+        ASSERT_EQ(reports.size(), 6u);
+        EXPECT_EQ(Texts({reports[0].name, reports[2].name, reports[4].name}),
+                  Texts({"facturep", "facture", "FACTURE11"}));
+        EXPECT_THAT(reports[0], HasLine("JAWAL 10 5 9.50 47.70"));
+        EXPECT_EQ(reports[2].lines.mid(3), reports[0].lines.mid(3));
+        EXPECT_THAT(reports[4], HasLine("JAWAL 10 5 0.00 0.00"));
+        EXPECT_THAT(reports[4], HasLine("JAWAL 10 30 9.40 282.00"));
+    }
+
+    // A rate-free voucher, a paid line and then an offered one.
+    const Line cable{.num = 1, .date = today(), .op = op::purchase, .numb = 1, .nom = "CABLE USB", .bia = "ATLAS"};
+    appendDocument(books.atf10, {withPrice(cable, 12_dh, 10), withPrice(cable, 0_dh, 2)}, {120_dh, {}});
+    Driver rateFree(addWindows, "editfact10", books);
+    rateFree.pick("vouchers", "1|ATLAS");
+    rateFree.press("Visualiser");
+    const Printed voucher = rateFree.reports().at(0);
+    EXPECT_EQ(voucher.name, "FACTURE1110");
+    EXPECT_THAT(voucher, HasLine("CABLE USB 10 12.00 120.00"));
+    EXPECT_THAT(voucher, HasLine("CABLE USB 2 0.00 0.00"));
 }
 
 TEST_F(Sales, ALongInvoiceKeepsItsLetterheadAndEveryLine)
@@ -383,6 +462,12 @@ TEST_F(Sales, TheEarlierCancellationNeedsTheCashAndFillsTheChosenDepot)
     EXPECT_EQ(cash().last(), "4|10/03/2026|SORTIE|80.00|0.00|||ANNULATION FACTURE N° :         1");
     EXPECT_EQ(ledger().last(), "2|ALAMI|AB1234||DEBIT|20.00|0.00|1||ANNULATION DE LA FACTURE N°          1");
     EXPECT_EQ(dump(books.sik, &Cheque::nch), Texts({"78"}));
+
+    sell({jawal(1)}, 10_dh, counterClient);
+    w.press("AUTRE FACTURE");
+    w.type("3\n");
+    EXPECT_EQ(w.text("rcli"), counterClient);
+    EXPECT_FALSE(w.isEnabled("rcd")) << "the counter's invoice cannot be cancelled";
 }
 
 TEST(AmountInWords, KeepsTheBlanksOfItsEmptyGroups)

@@ -55,7 +55,7 @@ private:
         QWidget* balance = panel(across({label("Solde"), rmont1_, label("Dhs")}));
         QWidget* invoice = group("Facture", form({{"DATE DU", rdate_}, {"FACTURE N°", rnumf_}}));
         QWidget* client = group(
-            {},
+            "Client",
             down({rch_, form({{"CLIENT.........................................", across({grow(rnom_), grow(rcli_)})},
                               {"N° C.I.N", across({grow(rcin_), balance})}})}));
         balance->setHidden(!isRated());
