@@ -177,8 +177,7 @@ void BaseWindow::showEvent(QShowEvent* event)
 {
     if (event->spontaneous())
         return;
-    footer_->setVisible(std::ranges::any_of(footer_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly),
-                                            [&](QWidget* child) { return child->isVisibleTo(footer_); }));
+    fitFooter();
     resize(size().expandedTo(sizeHint()));
     const QRect room = screen()->availableGeometry();
     move(std::max(room.left(), room.center().x() - width() / 2),
@@ -186,6 +185,12 @@ void BaseWindow::showEvent(QShowEvent* event)
     qApp->installEventFilter(this);
     activateWindow();
     take(isUsable(wanted_) ? wanted_.data() : home());
+}
+
+void BaseWindow::fitFooter()
+{
+    footer_->setVisible(std::ranges::any_of(footer_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly),
+                                            [&](QWidget* child) { return child->isVisibleTo(footer_); }));
 }
 
 void BaseWindow::hideEvent(QHideEvent* event)
@@ -286,6 +291,12 @@ bool BaseWindow::eventFilter(QObject* object, QEvent* event)
         if (clickedInto_ && !clickedInto_->hasSelectedText())
             clickedInto_->selectAll();
         clickedInto_ = nullptr;
+        return false;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        // A footer whose buttons have all gone would stay as an empty band.
+        if (widget->parentWidget() == footer_)
+            fitFooter();
         return false;
     case QEvent::FocusIn:
         // Qt hands the focus to what is clicked before the press arrives; the field in hand must outlast that.

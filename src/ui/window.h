@@ -72,6 +72,8 @@ private:
     QWidget* controlAt(QWidget* widget) const;
     QWidget* neighbour(QWidget* control, int step) const;
     QWidget* home() const;
+    /// Shows the footer while it has something to show.
+    void fitFooter();
     void take(QWidget* control);
     bool leave(QWidget* control, Then then);
     bool keyPressed(QWidget* widget, const QKeyEvent& event);

@@ -110,6 +110,16 @@ TEST_F(Kit, AFailureIsToldAndKeepsWhatWasTyped)
     EXPECT_EQ(w.text("amount"), "13.00");
 }
 
+TEST_F(Kit, TheFooterGoesWithItsLastButton)
+{
+    QWidget* footer = w.find("RETOUR")->parentWidget();
+    for (const char* button : {"SAVE", "ANNULER", "RETOUR"})
+        w.find(button)->hide();
+    EXPECT_FALSE(footer->isVisible());
+    w.find("ANNULER")->show();
+    EXPECT_TRUE(footer->isVisible());
+}
+
 TEST_F(Kit, EnterPicksARowEscDoesNothingAndAltRCloses)
 {
     w.type("\n\n7\n");

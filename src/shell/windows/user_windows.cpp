@@ -33,6 +33,8 @@ public:
         welcome_->setObjectName("welcome");
         welcome_->setIcon(drawing("cards", {252, 192}));
         welcome_->setIconSize({252, 192});
+        // It takes the room of the footer, which goes with "X".
+        welcome_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         setBody(down({entry_, welcome_}), {720, 0});
         welcome_->hide();
     }
