@@ -2,7 +2,10 @@
 
 #include "ui/theme.h"
 
+#include <QGridLayout>
 #include <QPainter>
+
+#include <map>
 
 namespace korvale {
 namespace {
@@ -33,6 +36,8 @@ protected:
 private:
     QString words_;
 };
+
+const QString formName = "form";
 
 QBoxLayout* boxOf(QBoxLayout::Direction direction, const Items& items)
 {
@@ -100,6 +105,7 @@ QWidget* hiddenInPlace(QWidget* widget)
 QLayout* form(const std::vector<FormRow>& rows)
 {
     auto* grid = new QGridLayout;
+    grid->setObjectName(formName);
     grid->setHorizontalSpacing(gap);
     grid->setVerticalSpacing(6);
     grid->setColumnStretch(1, 1);
@@ -113,6 +119,39 @@ QLayout* form(const std::vector<FormRow>& rows)
     QBoxLayout* box = down({grid, slack});
     box->setSpacing(0);
     return box;
+}
+
+void alignStackedForms(QWidget* window)
+{
+    // A group is a widget with a layout of its own, which Qt lays out only when its turn comes: do it now.
+    const auto layOut = [&] {
+        window->layout()->activate();
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (child->layout())
+                child->layout()->activate();
+    };
+    layOut();
+    std::map<std::pair<int, int>, std::vector<QGridLayout*>> columns; // by left edge and width in the window
+    for (auto* grid : window->findChildren<QGridLayout*>(formName))
+        if (const QWidget* owner = grid->parentWidget(); owner && owner->isVisibleTo(window))
+            columns[{owner->mapTo(window, grid->geometry().topLeft()).x(), grid->geometry().width()}].push_back(grid);
+    bool changed = false;
+    for (const auto& [column, grids] : columns) {
+        if (grids.size() < 2)
+            continue;
+        int widest = 0;
+        for (const QGridLayout* grid : grids)
+            for (int row = 0; row < grid->rowCount(); ++row)
+                if (const QLayoutItem* caption = grid->itemAtPosition(row, 0))
+                    widest = std::max(widest, caption->sizeHint().width());
+        for (QGridLayout* grid : grids)
+            if (grid->columnMinimumWidth(0) != widest) {
+                grid->setColumnMinimumWidth(0, widest);
+                changed = true;
+            }
+    }
+    if (changed)
+        layOut();
 }
 
 QBoxLayout* captioned(const QString& caption, const Item& control, const QString& unit)

@@ -56,6 +56,8 @@ struct FormRow {
 };
 /// Captions on the left, controls aligned on the right.
 QLayout* form(const std::vector<FormRow>& rows);
+/// Lines up the controls of forms that stand one above the other in the same column, once the window is laid out.
+void alignStackedForms(QWidget* window);
 /// A caption above its control, for fields that stand side by side.
 QBoxLayout* captioned(const QString& caption, const Item& control, const QString& unit = {});
 

@@ -178,6 +178,7 @@ void BaseWindow::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     fitFooter();
+    alignStackedForms(this);
     resize(size().expandedTo(sizeHint()));
     const QRect room = screen()->availableGeometry();
     move(std::max(room.left(), room.center().x() - width() / 2),

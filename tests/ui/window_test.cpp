@@ -120,6 +120,26 @@ TEST_F(Kit, TheFooterGoesWithItsLastButton)
     EXPECT_TRUE(footer->isVisible());
 }
 
+TEST(Layout, FormsStackedInOneColumnLineTheirControlsUp)
+{
+    QWidget window;
+    auto* shortCaption = new TextField("a", 5);
+    auto* longCaption = new TextField("b", 5);
+    auto* beside = new TextField("c", 5);
+    window.setLayout(across({down({group("Un", form({{"N°", shortCaption}})),
+                                   group("Deux", form({{"N° DE NOUVEAU CHEQUE", longCaption}}))}),
+                             group("Trois", form({{"N°", beside}}))}));
+    window.show();
+    alignStackedForms(&window);
+    // How far a field stands from the left edge of its group.
+    const auto indent = [](QWidget* field) {
+        return field->mapTo(field->window(), QPoint()).x() -
+               field->parentWidget()->mapTo(field->window(), QPoint()).x();
+    };
+    EXPECT_EQ(shortCaption->mapTo(&window, QPoint()).x(), longCaption->mapTo(&window, QPoint()).x());
+    EXPECT_LT(indent(beside), indent(shortCaption)) << "a form in another column keeps its own captions' width";
+}
+
 TEST_F(Kit, EnterPicksARowEscDoesNothingAndAltRCloses)
 {
     w.type("\n\n7\n");
