@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <malloc.h>
 
 namespace korvale::bench {
@@ -79,6 +80,16 @@ double best(const std::function<double()>& measure, int times)
     while (--times > 0)
         least = std::min(least, measure());
     return least;
+}
+
+std::pair<double, double> inTurn(const std::function<void(Books&)>& action, const Shops& shops, int times)
+{
+    double big = std::numeric_limits<double>::max(), empty = big;
+    for (int time = 0; time < times; ++time) {
+        big = std::min(big, once([&] { action(shops.big); }));
+        empty = std::min(empty, once([&] { action(shops.empty); }));
+    }
+    return {big, empty};
 }
 
 double untilPreview(const Action& action)

@@ -24,6 +24,9 @@ inline double seconds(const Action& action, int times = 7)
 {
     return best([&] { return once(action); }, times);
 }
+/// The least seconds of an action on the big shop and on the empty one, taken in turn so that a busy moment of the
+/// machine weighs on both alike.
+std::pair<double, double> inTurn(const std::function<void(Books&)>& action, const Shops& shops, int times = 15);
 /// The seconds from the start of an action until the preview that it opens is up; the preview is then closed, and so
 /// is any printer dialog.
 double untilPreview(const Action& action);

@@ -29,18 +29,17 @@ double opening(const QString& window, Books& books)
 }
 
 const Group start(3, "start", [](const Shops& shops) {
-    const auto login = [](Books& books) {
-        return seconds(
-            [&] {
-                Books fresh(books.path());
-                fresh.hold();
-                fresh.check();
-                Driver(shell::addWindows, "cool11", fresh);
-            },
-            15);
-    };
-    ratio("the login window", login(shops.big), "empty shop", login(shops.empty), 1.5);
-    ratio("the main menu", opening("cool", shops.big), "empty shop", opening("cool", shops.empty), 1.5);
+    const auto [login, emptyLogin] = inTurn(
+        [](Books& books) {
+            Books fresh(books.path());
+            fresh.hold();
+            fresh.check();
+            Driver(shell::addWindows, "cool11", fresh);
+        },
+        shops);
+    ratio("the login window", login, "empty shop", emptyLogin, 1.5);
+    const auto [menu, emptyMenu] = inTurn([](Books& books) { Driver(shell::addWindows, "cool", books); }, shops);
+    ratio("the main menu", menu, "empty shop", emptyMenu, 1.5);
 });
 
 const Group sales(4, "sales", [](const Shops& shops) {
