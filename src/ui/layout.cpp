@@ -130,9 +130,12 @@ void alignStackedForms(QWidget* window)
             if (child->layout())
                 child->layout()->activate();
     };
+    const QList<QGridLayout*> forms = window->findChildren<QGridLayout*>(formName);
+    if (forms.size() < 2)
+        return;
     layOut();
     std::map<std::pair<int, int>, std::vector<QGridLayout*>> columns; // by left edge and width in the window
-    for (auto* grid : window->findChildren<QGridLayout*>(formName))
+    for (QGridLayout* grid : forms)
         if (const QWidget* owner = grid->parentWidget(); owner && owner->isVisibleTo(window))
             columns[{owner->mapTo(window, grid->geometry().topLeft()).x(), grid->geometry().width()}].push_back(grid);
     bool changed = false;
