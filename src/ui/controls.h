@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <array>
+
 namespace korvale {
 
 /// One stop on the way through a window.
@@ -30,8 +32,11 @@ private:
     Action rule_;
 };
 
+/// What a button does to the entry in hand. A button that starts over, cancels or goes back never runs the rule of
+/// the field being left: whatever was typed there is about to be dropped, and its refusal would only be said again.
 enum class Role {
     Start, ///< begins an entry: first in the footer, and where the focus rests
+    Again, ///< starts one step of the entry over, wherever it stands
     Plain,
     Confirm, ///< records: stands out
     Cancel,  ///< like `Back`, acts even when the field left is refused
@@ -42,6 +47,10 @@ class Button : public QPushButton, public Control {
 public:
     Button(const QString& caption, Action action, Role role = Role::Plain);
     Role role() const { return role_; }
+    bool startsOver() const
+    {
+        return role_ == Role::Start || role_ == Role::Again || role_ == Role::Cancel || role_ == Role::Back;
+    }
 
 private:
     Role role_;
@@ -114,6 +123,10 @@ public:
 
     bool takesFocus() const override { return count() > 0; }
     void takeFocus() override;
+    /// Changes whenever the rows are replaced, so that a pick can tell that the row under the pointer is another.
+    int generation() const { return generation_; }
+    /// Called for every press of the mouse in the list, before anything that the press leads to can refill it.
+    void notePress(quint64 time) { presses_ = {presses_[1], {generation_, time}}; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -135,6 +148,12 @@ private:
 
     Model* model_;
     Action pickNothing_;
+    int generation_ = 0;
+    struct Press {
+        int generation = -1;
+        quint64 time = 0;
+    };
+    std::array<Press, 2> presses_; ///< the last two presses, the latest last
     int rowsWanted_ = 6;
     bool picksOnClick_ = false;
     bool aside_ = false;

@@ -3,6 +3,7 @@
 #include "ui/theme.h"
 #include "ui/window.h"
 
+#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
@@ -60,6 +61,26 @@ LineField::LineField(const QString& name, int characters) : characters_(characte
 {
     setObjectName(name);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // A long name that a rule puts in a field, or one typed into a field that then closes, shows its beginning.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus())
+            setCursorPosition(0);
+    });
+}
+
+void LineField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A message or a drop-down over the window is no leaving; the text stays as it is being edited.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        setCursorPosition(0);
+}
+
+void LineField::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        setCursorPosition(0);
 }
 
 void LineField::takeFocus()
@@ -159,8 +180,7 @@ QDate DateField::value() const
 void DateField::leave()
 {
     if (!isWellFormed()) {
-        if (!BaseWindow::of(this)->isAbandoning())
-            refuse("AVERTISSEMENT", "Cette date n'est pas valide. Exemple : " + shown(today()));
+        refuse("AVERTISSEMENT", "Cette date n'est pas valide. Exemple : " + shown(today()));
         return;
     }
     set(value());
@@ -188,6 +208,7 @@ void Picker::setItems(const QStringList& items)
 
 void Picker::set(const QString& text)
 {
+    typed_.clear();
     const int index = text.isEmpty() ? -1 : findText(text);
     setPlaceholderText(index < 0 && !text.isEmpty() ? text : " ");
     setCurrentIndex(index);
@@ -197,6 +218,49 @@ void Picker::onChoose(Action rule)
 {
     connect(this, &QComboBox::activated, this,
             [this, rule] { BaseWindow::of(this)->act(this, rule, BaseWindow::Then::Stay); });
+}
+
+void Picker::keyPressEvent(QKeyEvent* event)
+{
+    // Long enough for a person to look at the keys between two words; a longer pause starts another name.
+    constexpr qint64 pause = 1500;
+    const QString text = event->text();
+    const bool typing =
+        !text.isEmpty() && text.front().isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (event->key() == Qt::Key_Backspace && !typed_.isEmpty()) {
+        typed_.chop(1);
+    } else if (typing) {
+        if (!typing_.isValid() || typing_.elapsed() > pause)
+            typed_.clear();
+        typed_ += text;
+    } else {
+        typed_.clear();
+        return QComboBox::keyPressEvent(event);
+    }
+    typing_.start();
+    seek(typed_);
+}
+
+void Picker::focusInEvent(QFocusEvent* event)
+{
+    typed_.clear();
+    QComboBox::focusInEvent(event);
+}
+
+void Picker::seek(const QString& typed)
+{
+    // Stored names have no blank at either end.
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return;
+    int index = findText(name, Qt::MatchFixedString);
+    if (index < 0)
+        index = findText(name, Qt::MatchStartsWith);
+    if (index < 0 || index == currentIndex())
+        return;
+    setCurrentIndex(index);
+    emit activated(index);
+    emit textActivated(itemText(index));
 }
 
 // A turn of the wheel in passing must not change a client or a box unseen.

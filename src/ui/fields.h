@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 namespace korvale {
@@ -21,6 +22,10 @@ public:
 protected:
     /// `characters` is the room that the field asks for.
     LineField(const QString& name, int characters);
+
+    // A field that is not being edited shows the start of its text.
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int characters_;
@@ -108,7 +113,8 @@ public:
     void leave() override;
 };
 
-/// A drop-down to pick from; nothing is chosen at first.
+/// A drop-down to pick from; nothing is chosen at first. What is typed, blanks included, picks the item of that name,
+/// or else the first that begins with it; the list opens only with the mouse, Alt+Down or F4.
 class Picker : public QComboBox, public Field {
 public:
     explicit Picker(const QString& name, const QStringList& items = {}, int characters = 24);
@@ -126,6 +132,15 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    /// Picks the item that the typed text names.
+    void seek(const QString& typed);
+
+    QString typed_;
+    QElapsedTimer typing_;
 };
 
 /// "DU:" and "AU:". By default, leaving the first with a date puts today into the second and enables it.

@@ -3,6 +3,7 @@
 #include "ui/window.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTimer>
@@ -92,12 +93,14 @@ Grid::Grid(const QString& name, std::vector<Heading> headings) : model_(new Mode
 
 void Grid::setHeadings(std::vector<Heading> headings)
 {
+    ++generation_;
     model_->reset(std::move(headings), 0, {});
     fitColumns();
 }
 
 void Grid::setCells(int count, std::function<QStringList(int)> cells)
 {
+    ++generation_;
     model_->reset(model_->headings(), count, std::move(cells));
     fitColumns();
 }
@@ -137,6 +140,12 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
     const QModelIndex index = indexAt(event->pos());
     if (event->button() != Qt::LeftButton || (!index.isValid() && count() > 0))
         return;
+    // The row under the pointer is no longer the one that the user pressed on when the list was refilled meanwhile,
+    // by the rule of the field that the first press left, say.
+    const auto interval = quint64(QApplication::doubleClickInterval());
+    for (const Press& press : presses_)
+        if (press.generation >= 0 && press.time + interval >= event->timestamp() && press.generation != generation_)
+            return;
     setCurrentIndex(index);
     pickCurrent();
 }

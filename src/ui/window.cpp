@@ -3,7 +3,9 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
@@ -26,6 +28,16 @@ bool isAside(const QWidget* control)
 {
     const auto* grid = dynamic_cast<const Grid*>(control);
     return grid && grid->isAside();
+}
+
+/// What a field holds, to tell whether it has changed.
+QString stateOf(const QWidget* field)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(field))
+        return line->text();
+    if (const auto* box = qobject_cast<const QComboBox*>(field))
+        return box->currentText();
+    return {};
 }
 
 bool isUsable(const QWidget* control)
@@ -90,6 +102,8 @@ BaseWindow::BaseWindow(const QString& caption, Frame frame)
         if (role == Role::Confirm)
             buttons->addStretch();
         buttons->addLayout(places_[role] = new QHBoxLayout);
+        if (role == Role::Plain)
+            places_[Role::Again] = places_[role];
     }
     body_->setContentsMargins(12, 10, 12, 10);
 
@@ -252,6 +266,12 @@ bool BaseWindow::act(QWidget* control, const Action& action, Then then)
     wanted_ = nullptr;
     refused_ = false;
     const bool done = guarded(action) && !refused_;
+    if (!done && dynamic_cast<Field*>(control)) {
+        refusedField_ = control;
+        refusedState_ = stateOf(control);
+    } else if (control == refusedField_) {
+        refusedField_ = nullptr;
+    }
     if (isHidden())
         return done;
 
@@ -287,7 +307,7 @@ bool BaseWindow::eventFilter(QObject* object, QEvent* event)
         return keyPressed(widget, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
         // A press that its widget ignores comes again for each parent, no longer spontaneous.
-        return event->spontaneous() && mousePressed(widget);
+        return event->spontaneous() && mousePressed(widget, static_cast<QMouseEvent*>(event)->timestamp());
     case QEvent::MouseButtonRelease:
         if (clickedInto_ && !clickedInto_->hasSelectedText())
             clickedInto_->selectAll();
@@ -347,7 +367,7 @@ bool BaseWindow::keyPressed(QWidget* widget, const QKeyEvent& event)
     for (QWidget* other : controls()) {
         auto* cluster = dynamic_cast<Cluster*>(other);
         if (QAbstractButton* target = cluster && other->isVisible() ? cluster->buttonFor(event.key()) : nullptr) {
-            if (!mousePressed(target))
+            if (!mousePressed(target, 0))
                 target->click();
             return true;
         }
@@ -356,23 +376,32 @@ bool BaseWindow::keyPressed(QWidget* widget, const QKeyEvent& event)
 }
 
 /// True when the press must go no further.
-bool BaseWindow::mousePressed(QWidget* widget)
+bool BaseWindow::mousePressed(QWidget* widget, quint64 time)
 {
     QWidget* const left = current_;
     QWidget* const clicked = controlAt(widget);
+    auto* const list = dynamic_cast<Grid*>(clicked);
+    if (list)
+        list->notePress(time);
     if (clicked == left)
         return false;
+    const int rows = list ? list->generation() : 0;
     bool goesOn = true;
     interrupted_ = false;
-    if (const auto* field = dynamic_cast<Field*>(left)) {
-        abandoning_ = roleOf(clicked) == Role::Cancel || roleOf(clicked) == Role::Back;
+    if (const auto* field = dynamic_cast<Field*>(left); field && !startsOver(clicked, left)) {
         // After a refusal the user may still go and mend another field, but no button that would act on it does.
-        const bool acts = dynamic_cast<Button*>(clicked) && roleOf(clicked) != Role::Start;
-        goesOn = leave(left, Then::Continue) || abandoning_ || (!acts && field->isWellFormed());
-        abandoning_ = false;
+        const bool acts = dynamic_cast<Button*>(clicked) != nullptr;
+        goesOn = leave(left, Then::Continue) || (!acts && field->isWellFormed());
     }
     if (!goesOn || isHidden())
         return true;
+    if (list && list->generation() != rows) {
+        // Leaving the field has refilled the list: the row under the pointer is not the one the user pressed on, so
+        // the list takes the focus but no row.
+        current_ = list;
+        list->setFocus();
+        return true;
+    }
     if (isUsable(clicked)) {
         take(clicked);
         clickedInto_ = qobject_cast<QLineEdit*>(clicked);
@@ -383,6 +412,18 @@ bool BaseWindow::mousePressed(QWidget* widget)
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isVisible())
         button->click();
     return true;
+}
+
+/// A button that starts over, cancels or goes back drops what the field holds. So does a pick in a list that comes
+/// before a field just refused, which starts the line again from the row picked.
+bool BaseWindow::startsOver(QWidget* clicked, QWidget* left) const
+{
+    if (const auto* button = dynamic_cast<const Button*>(clicked))
+        return button->startsOver();
+    if (!dynamic_cast<const Grid*>(clicked) || left != refusedField_ || stateOf(left) != refusedState_)
+        return false;
+    const std::vector<QWidget*> all = controls();
+    return std::ranges::find(all, clicked) < std::ranges::find(all, left);
 }
 
 void Window::markRange(Range range)

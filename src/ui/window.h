@@ -40,9 +40,6 @@ public:
     /// Gives the focus back to the control in hand.
     void refocus() { take(current_); }
 
-    /// Whether the field is being left for "ANNULER" or "RETOUR". A rule that records something asks this first.
-    bool isAbandoning() const { return abandoning_; }
-
 protected:
     QString heading() const { return heading_->text(); }
     void setHeading(const QString& heading);
@@ -77,7 +74,8 @@ private:
     void take(QWidget* control);
     bool leave(QWidget* control, Then then);
     bool keyPressed(QWidget* widget, const QKeyEvent& event);
-    bool mousePressed(QWidget* widget);
+    bool mousePressed(QWidget* widget, quint64 time);
+    bool startsOver(QWidget* clicked, QWidget* left) const;
 
     QLabel* heading_;
     QVBoxLayout* body_;
@@ -88,9 +86,10 @@ private:
     QPointer<QWidget> current_; ///< the control in hand
     QPointer<QWidget> wanted_;  ///< where the running action has put the focus
     QPointer<QLineEdit> clickedInto_;
+    QPointer<QWidget> refusedField_; ///< the field whose rule said no when it was last left
+    QString refusedState_;           ///< and what it held then
     bool refused_ = false;
     bool interrupted_ = false; ///< the running action has shown a dialog
-    bool abandoning_ = false;
 };
 
 /// A window over the shop's books.

@@ -43,7 +43,7 @@ TEST_F(Charts, CardsSoldLeaveCancellationsOut)
     w.type("08032026\n");
     w.snapshot("-zero");
     EXPECT_EQ(drawn(w), "");
-    w.type("09032026");
+    w.type("09032026\n");
     w.press("RETOUR");
     EXPECT_EQ(dump(books.graph, &ChartPoint::aa, &ChartPoint::bb),
               Texts({"MEDITEL|0", "JAWAL|30", "BAYN|3", "INWI|2", "MANZIL|0", "TELE-CARTE|0"}));

@@ -89,7 +89,7 @@ TEST_F(Kit, ARefusalKeepsTheFocusButNeverTraps)
     EXPECT_EQ(w.focus(), "amount");
     w.click("SAVE");
     w.press("ANNULER");
-    EXPECT_EQ(log.mid(3), Texts({"amount", "amount", "amount", "cancel"}));
+    EXPECT_EQ(log.mid(3), Texts({"amount", "amount", "cancel"})) << "ANNULER runs no rule";
     w.click("amount");
     w.click("name");
     EXPECT_EQ(w.focus(), "name");
@@ -99,7 +99,7 @@ TEST_F(Kit, ARefusalKeepsTheFocusButNeverTraps)
     w.click("amount");
     w.press("RETOUR");
     EXPECT_FALSE(w.isOpen());
-    EXPECT_EQ(w.messages(), Texts(6, "Attention: <b>trop</b>"));
+    EXPECT_EQ(w.messages(), Texts(4, "Attention: <b>trop</b>"));
 }
 
 TEST_F(Kit, AFailureIsToldAndKeepsWhatWasTyped)

@@ -31,8 +31,6 @@ protected:
         });
         cards_.list->onPickNothing([this] { refused(catalogue::unknownCard({books_, Range::Rated})); });
         rdatev_->onLeave([this] {
-            if (isAbandoning())
-                return;
             if (rdatev_->hasDate())
                 return invoiceDateLeft(rdatev_->value());
             closePayment();
@@ -97,10 +95,13 @@ public:
             if (remove(allotment))
                 abandon();
         });
-        auto* ready = new Button("PRET", [this] {
-            rdatev_->set(today());
-            startAt(rdatev_);
-        });
+        auto* ready = new Button(
+            "PRET",
+            [this] {
+                rdatev_->set(today());
+                startAt(rdatev_);
+            },
+            Role::Again);
         setBody(across({grow(entryColumn("Dotation Boutique", "DETENTEUR")),
                         down({grow(listGroup()),
                               group("Validation Facture globale", down({across({grow(ready), rdatev_}), numbers()})),
@@ -146,7 +147,8 @@ public:
     explicit TwoPageWindow(Books& books) : DayWindow(books, Desk::TwoPage, "NOUVELLE FACTURE", operators)
     {
         entry_.lotChosen = [this] { entry_.rtaux->clear(); };
-        auto* ready = new Button("VALIDER", [this] { startAt(rdatev_); });
+        auto* ready = new Button(
+            "VALIDER", [this] { startAt(rdatev_); }, Role::Again);
 
         // The buttons leave the footer, each for the page on which it acts.
         addPage("Page1", down({grow(entryColumn({}, "CLIENT.........................................")),

@@ -51,7 +51,7 @@ private:
 
     void clientChosen()
     {
-        if (rnom_->count() == 0 && !isAbandoning()) {
+        if (rnom_->count() == 0) {
             const Refusal none = catalogue::noPartyYet(Side::Client);
             tell(none.title, none.text);
         }

@@ -71,8 +71,6 @@ private:
 
     void quantityLeft()
     {
-        if (isAbandoning())
-            return;
         if (refused(addOrderLine(books_, card_, rtaux_->value(), rqte_->value(), rclient_->value())))
             return clearLine();
         enable(send_);

@@ -26,8 +26,7 @@ public:
         });
         rqte_->onLeave([this] { quantityLeft(); });
         rav_->onLeave([this] {
-            enableIf(!isAbandoning() && !refused(checkReturn(books_, {line_, rqte_->value(), rav_->value()})),
-                     confirm_);
+            enableIf(!refused(checkReturn(books_, {line_, rqte_->value(), rav_->value()})), confirm_);
         });
 
         for (QWidget* field : std::initializer_list<QWidget*>{rqte_, rtot_, rav_})
@@ -55,7 +54,7 @@ private:
 
     void numberLeft()
     {
-        const bool sought = !rnum_->isZero() && !isAbandoning();
+        const bool sought = !rnum_->isZero();
         display(sought ? sales::findLive(books_.atf, Side::Supplier, rnum_->value(), {}) : Document());
         if (sought && lines_->count() == 0)
             refused(unknownVoucher());
@@ -82,7 +81,7 @@ private:
         const LineReturn goods{line_, rqte_->value()};
         rtot_->clear();
         disable(rav_, confirm_);
-        if (rqte_->isZero() || isAbandoning() || refused(checkReturn(books_, goods)))
+        if (rqte_->isZero() || refused(checkReturn(books_, goods)))
             return;
         rtot_->set(goods.value());
         enable(rav_);

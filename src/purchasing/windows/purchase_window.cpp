@@ -82,8 +82,6 @@ void PurchaseWindow::start()
 
 void PurchaseWindow::dateLeft()
 {
-    if (isAbandoning())
-        return;
     const NextDocument next = nextDocument(books_.journal(range_));
     const bool accepted = rdate_->hasDate() && !refused(next.checkDate(rdate_->value()));
     dated(next, accepted);
@@ -96,7 +94,7 @@ void PurchaseWindow::dateLeft()
 
 void PurchaseWindow::supplierLeft()
 {
-    if (rbia_->count() == 0 && !isAbandoning())
+    if (rbia_->count() == 0)
         return void(refused(catalogue::noPartyYet(Side::Supplier)));
     if (!rbia_->isChosen())
         return focusOn(rbia_);
@@ -107,7 +105,7 @@ void PurchaseWindow::supplierLeft()
 void PurchaseWindow::advanceLeft()
 {
     disable(validate_);
-    if (isAbandoning() || refused(checkAdvance(books_, range_, payment_->rav->value())))
+    if (refused(checkAdvance(books_, range_, payment_->rav->value())))
         return;
     payment_->settle();
     startAt(validate_);

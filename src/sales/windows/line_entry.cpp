@@ -108,8 +108,6 @@ void LineEntry::pickLot(const Lot& lot)
 void LineEntry::rateLeft()
 {
     disable(rqte, add_);
-    if (BaseWindow::of(rtaux)->isAbandoning())
-        return;
     if (rtaux->value() > offeredRate)
         return refuse("ATTENTION", "TAUX NON VALIDE, IL DONNERAIT UN PRIX NEGATIF");
     if (Cost(rtaux->value()) >= rpach_->value() &&
@@ -122,8 +120,6 @@ void LineEntry::rateLeft()
 void LineEntry::priceLeft()
 {
     disable(rqte, add_);
-    if (BaseWindow::of(rpv_)->isAbandoning())
-        return;
     if (stock_.isRated())
         rtaux->set(rateOf(card_.cat, rpv_->value()));
     else if (rpv_->isZero() ||
@@ -137,8 +133,6 @@ void LineEntry::quantityLeft()
 {
     disable(add_);
     endTransfer();
-    if (BaseWindow::of(rqte)->isAbandoning())
-        return;
     // Only the rate-free invoice takes a line of no cards.
     if (rqte->isZero() && stock_.isRated())
         return focusOn(rqte);

@@ -88,8 +88,6 @@ void CancellationSearch::ticked()
 
 void CancellationSearch::dateLeft()
 {
-    if (BaseWindow::of(this)->isAbandoning())
-        return;
     document_ = findLive(journal_, side_, rnum1_->value(), rdate1_->value());
     confirm_->setEnabled(found(document_));
     confirm_->setVisible(bool(document_));

@@ -72,8 +72,6 @@ public:
             setUnlocked(false);
         });
         rmot_->onLeave([this] {
-            if (isAbandoning())
-                return;
             if (!isInitialisationPassword(books_, rmot_->value()))
                 return refuse("AVERTISSEMENT", "MOT DE PASSE INCORRECT ");
             setUnlocked(true);

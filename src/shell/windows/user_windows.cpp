@@ -42,7 +42,7 @@ public:
 private:
     void passwordLeft()
     {
-        if (rmot_->isBlank() || isAbandoning())
+        if (rmot_->isBlank())
             return;
         if (!logIn(books_, rnom_->value(), rmot_->value()))
             return refuse("AVERTISSEMENT", "MOT DE PASSE INCORRECT ");
@@ -142,10 +142,7 @@ public:
                 closePasswords();
             });
         }
-        old_->onLeave([this] {
-            if (!isAbandoning())
-                enableIf(!refused(checkOldPassword()), renc_);
-        });
+        old_->onLeave([this] { enableIf(!refused(checkOldPassword()), renc_); });
         layOut({{"NOM UTILISATEUR", rnom_}, {"ENCIEN MOT DE PASSE", old_}}, "NOUVEAU MOT DE PASSE");
     }
 

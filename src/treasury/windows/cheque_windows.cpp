@@ -173,7 +173,7 @@ private:
 
     void debitDateLeft()
     {
-        if (!rdatdd_->hasDate() || isAbandoning())
+        if (!rdatdd_->hasDate())
             return;
         if (!ask("Fermeture", "VOUS ETES SUR DE VOULOIR DEBITER CE CHEQUE  ?"))
             return focusOn(rdatdd_);

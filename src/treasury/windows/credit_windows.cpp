@@ -83,8 +83,6 @@ private:
 
     void partyLeft()
     {
-        if (isAbandoning())
-            return;
         deselect();
         blank(unpaid_);
         if (party_->isChosen()) {
