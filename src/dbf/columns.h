@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstring>
 #include <vector>
 
 namespace dbf {
@@ -90,5 +91,40 @@ template <class R> struct Columns {
         return kept;
     }
 };
+
+/// Every value that a record stores, in one text: two records that differ in any field give two texts.
+template <class R> QString fingerprint(const std::type_identity_t<R>& record, const Columns<R>& columns)
+{
+    QString print;
+    const char* base = reinterpret_cast<const char*>(&record);
+    for (const Column& column : columns.list) {
+        const char* member = base + column.member;
+        switch (column.kind) {
+        case 'C':
+            print += *reinterpret_cast<const QString*>(member);
+            break;
+        case 'N': {
+            qint64 units = 0;
+            std::memcpy(&units, member, sizeof units);
+            print += QString::number(units);
+            break;
+        }
+        case 'D':
+            print += QString::number(reinterpret_cast<const QDate*>(member)->toJulianDay());
+            break;
+        case 'T': {
+            const auto* moment = reinterpret_cast<const Moment*>(member);
+            print += QString::number(moment->date.toJulianDay()) + ' ' +
+                     QString::number(moment->time.msecsSinceStartOfDay());
+            break;
+        }
+        case 'G':
+            print += QString::fromLatin1(reinterpret_cast<const QByteArray*>(member)->toBase64());
+            break;
+        }
+        print += QChar(0x1f);
+    }
+    return print;
+}
 
 } // namespace dbf

@@ -123,17 +123,20 @@ public:
 
     bool takesFocus() const override { return count() > 0; }
     void takeFocus() override;
-    /// Changes whenever the rows are replaced, so that a pick can tell that the row under the pointer is another.
-    int generation() const { return generation_; }
-    /// Called for every press of the mouse in the list, before anything that the press leads to can refill it.
-    void notePress(quint64 time) { presses_ = {presses_[1], {generation_, time}}; }
+    /// What tells the record of the row at a point of the list from any other; nothing where there is no row.
+    std::optional<QString> recordAt(QPoint position) const;
+    /// Called for every press of the mouse in the list, with the record pressed on, before anything that the press
+    /// leads to can refill the list.
+    void notePress(quint64 time, std::optional<QString> record) { presses_ = {presses_[1], {true, time, record}}; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     Grid(const QString& name, std::vector<Heading> headings);
 
-    void setCells(int count, std::function<QStringList(int)> cells);
+    /// `record` tells one record from another; by default, a row is known by its cells.
+    void setCells(int count, std::function<QStringList(int)> cells, std::function<QString(int)> record = {});
     void setHeadings(std::vector<Heading> headings);
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -148,10 +151,11 @@ private:
 
     Model* model_;
     Action pickNothing_;
-    int generation_ = 0;
+    std::function<QString(int)> record_;
     struct Press {
-        int generation = -1;
+        bool happened = false;
         quint64 time = 0;
+        std::optional<QString> record;
     };
     std::array<Press, 2> presses_; ///< the last two presses, the latest last
     int rowsWanted_ = 6;
@@ -166,7 +170,10 @@ public:
     void fill(Rows<T> rows)
     {
         rows_ = std::move(rows);
-        setCells(rows_.count, cellsOf(columns_, rows_));
+        std::function<QString(int)> record;
+        if constexpr (requires { T::columns(); })
+            record = [rows = rows_](int rank) { return dbf::fingerprint(rows.at(rank), T::columns()); };
+        setCells(rows_.count, cellsOf(columns_, rows_), std::move(record));
     }
 
     /// Changes the columns, and empties the list.

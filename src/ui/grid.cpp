@@ -93,16 +93,30 @@ Grid::Grid(const QString& name, std::vector<Heading> headings) : model_(new Mode
 
 void Grid::setHeadings(std::vector<Heading> headings)
 {
-    ++generation_;
+    record_ = nullptr;
     model_->reset(std::move(headings), 0, {});
     fitColumns();
 }
 
-void Grid::setCells(int count, std::function<QStringList(int)> cells)
+void Grid::setCells(int count, std::function<QStringList(int)> cells, std::function<QString(int)> record)
 {
-    ++generation_;
+    if (!record && cells)
+        record = [cells](int rank) { return cells(rank).join(QChar(0x1f)); };
+    record_ = std::move(record);
     model_->reset(model_->headings(), count, std::move(cells));
     fitColumns();
+}
+
+std::optional<QString> Grid::recordAt(QPoint position) const
+{
+    const int rank = rowAt(position.y());
+    if (rank < 0 || !record_)
+        return std::nullopt;
+    try {
+        return record_(rank);
+    } catch (const dbf::Error&) {
+        return std::nullopt;
+    }
 }
 
 void Grid::pickOnClick()
@@ -140,12 +154,17 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
     const QModelIndex index = indexAt(event->pos());
     if (event->button() != Qt::LeftButton || (!index.isValid() && count() > 0))
         return;
-    // The row under the pointer is no longer the one that the user pressed on when the list was refilled meanwhile,
-    // by the rule of the field that the first press left, say.
+    // Between the presses of a double click the list may have been refilled, by the rule of the field that the first
+    // press left, say: the row under the pointer is then another record, on which the user never pressed.
     const auto interval = quint64(QApplication::doubleClickInterval());
-    for (const Press& press : presses_)
-        if (press.generation >= 0 && press.time + interval >= event->timestamp() && press.generation != generation_)
+    const std::optional<QString> record = recordAt(event->pos());
+    for (const Press& press : presses_) {
+        if (press.happened && press.time + interval >= event->timestamp() && press.record != record) {
+            // Nor may Enter take the row that the second press lit.
+            selectionModel()->clear();
             return;
+        }
+    }
     setCurrentIndex(index);
     pickCurrent();
 }

@@ -307,7 +307,7 @@ bool BaseWindow::eventFilter(QObject* object, QEvent* event)
         return keyPressed(widget, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
         // A press that its widget ignores comes again for each parent, no longer spontaneous.
-        return event->spontaneous() && mousePressed(widget, static_cast<QMouseEvent*>(event)->timestamp());
+        return event->spontaneous() && mousePressed(widget, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
         if (clickedInto_ && !clickedInto_->hasSelectedText())
             clickedInto_->selectAll();
@@ -367,7 +367,7 @@ bool BaseWindow::keyPressed(QWidget* widget, const QKeyEvent& event)
     for (QWidget* other : controls()) {
         auto* cluster = dynamic_cast<Cluster*>(other);
         if (QAbstractButton* target = cluster && other->isVisible() ? cluster->buttonFor(event.key()) : nullptr) {
-            if (!mousePressed(target, 0))
+            if (!mousePressed(target, nullptr))
                 target->click();
             return true;
         }
@@ -376,16 +376,17 @@ bool BaseWindow::keyPressed(QWidget* widget, const QKeyEvent& event)
 }
 
 /// True when the press must go no further.
-bool BaseWindow::mousePressed(QWidget* widget, quint64 time)
+bool BaseWindow::mousePressed(QWidget* widget, const QMouseEvent* event)
 {
     QWidget* const left = current_;
     QWidget* const clicked = controlAt(widget);
     auto* const list = dynamic_cast<Grid*>(clicked);
+    const QPoint at = list && event ? list->viewport()->mapFromGlobal(event->globalPosition().toPoint()) : QPoint();
+    const std::optional<QString> pressedOn = list ? list->recordAt(at) : std::nullopt;
     if (list)
-        list->notePress(time);
+        list->notePress(event ? event->timestamp() : 0, pressedOn);
     if (clicked == left)
         return false;
-    const int rows = list ? list->generation() : 0;
     bool goesOn = true;
     interrupted_ = false;
     if (const auto* field = dynamic_cast<Field*>(left); field && !startsOver(clicked, left)) {
@@ -395,9 +396,9 @@ bool BaseWindow::mousePressed(QWidget* widget, quint64 time)
     }
     if (!goesOn || isHidden())
         return true;
-    if (list && list->generation() != rows) {
-        // Leaving the field has refilled the list: the row under the pointer is not the one the user pressed on, so
-        // the list takes the focus but no row.
+    if (list && list->recordAt(at) != pressedOn) {
+        // Leaving the field has refilled the list, and the row under the pointer is not the one the user pressed on:
+        // the list takes the focus, but no row.
         current_ = list;
         list->setFocus();
         return true;

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QMouseEvent;
 class QTimer;
 
 namespace korvale {
@@ -74,7 +75,7 @@ private:
     void take(QWidget* control);
     bool leave(QWidget* control, Then then);
     bool keyPressed(QWidget* widget, const QKeyEvent& event);
-    bool mousePressed(QWidget* widget, quint64 time);
+    bool mousePressed(QWidget* widget, const QMouseEvent* event);
     bool startsOver(QWidget* clicked, QWidget* left) const;
 
     QLabel* heading_;

@@ -125,15 +125,20 @@ void Hands::press(const QString& button)
 
 void Hands::pick(const QString& list, const QString& rowStart)
 {
-    auto* view = qobject_cast<QTableView*>(usable(list));
+    usable(list);
     const Texts all = rows(list);
     const auto row = std::ranges::find_if(all, [&](const QString& cells) { return cells.startsWith(rowStart); });
     if (row == all.end() && !(all.isEmpty() && rowStart.isEmpty()))
         stop(list + " has no row " + rowStart + " among " + all.join(", "));
-    const QModelIndex index = view->model()->index(int(row - all.begin()), 0);
+    doubleClick(list, int(row - all.begin()));
+}
+
+void Hands::doubleClick(const QString& list, int row)
+{
+    auto* view = qobject_cast<QTableView*>(usable(list));
+    const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
     const QPoint at = index.isValid() ? view->visualRect(index).center() : QPoint(5, 5);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
 }

@@ -54,6 +54,8 @@ public:
     void press(const QString& button);
     /// Double-clicks the first row whose cells, joined by '|', begin with this text.
     void pick(const QString& list, const QString& rowStart);
+    /// Double-clicks where a row of the list stands now, whatever the press that begins it may change.
+    void doubleClick(const QString& list, int row);
     void click(const QString& control);
 
     QString text(const QString& control) const;
