@@ -64,13 +64,14 @@ void Hands::type(const QString& keys)
         if (c == '\n' || c == '\t')
             key(c == '\n' ? Qt::Key_Return : Qt::Key_Tab);
         else
-            QTest::sendKeyEvent(QTest::Click, window_->focusWidget(), Qt::Key(c.toUpper().unicode()), QString(c), {});
+            QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), Qt::Key(c.toUpper().unicode()), QString(c), {},
+                                delay_);
     }
 }
 
 void Hands::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(window_->focusWidget() ? window_->focusWidget() : window_, key, modifiers);
+    QTest::keyClick(window_->windowHandle(), key, modifiers, delay_);
     QApplication::processEvents();
 }
 

@@ -41,8 +41,10 @@ public:
     QWidget* window() const { return window_; }
     bool isOpen() const { return window_->isVisible(); }
 
-    /// Types into whatever has the focus: '\n' is Enter and '\t' is Tab.
+    /// Types into whatever has the focus, through the window system: '\n' is Enter and '\t' is Tab.
     void type(const QString& keys);
+    /// From now on, waits this long before each key, as a person's fingers do.
+    void setPace(int milliseconds) { delay_ = milliseconds; }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Clicks a field unless it has the focus, types over its content and leaves it with Enter.
     void enter(const QString& field, const QString& text);
@@ -75,6 +77,7 @@ private:
     QWidget* usable(const QString& control) const;
 
     QWidget* window_;
+    int delay_ = -1;
 };
 
 /// Answers every dialog that opens while it lives.

@@ -35,6 +35,8 @@ public:
                 return refuse("Attention", "<b>trop</b>");
             if (amount->value() == 7_dh)
                 list->fill(std::vector<Whole>{4, 5});
+            if (amount->value() == 8_dh)
+                list->fill(std::vector<Whole>{1, 2, 3});
             enableIf(!amount->isZero(), save);
         });
         list->onPick([&](Whole n) { log << "pick " + digits(n); });
@@ -152,6 +154,135 @@ TEST_F(Kit, EnterPicksARowEscDoesNothingAndAltRCloses)
     EXPECT_TRUE(w.isOpen());
     w.key(Qt::Key_R, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isOpen(); }));
+}
+
+TEST_F(Kit, ADoubleClickActsOnlyOnTheRecordPressedOn)
+{
+    w.type("\n\n8\n");
+    w.click("amount");
+    w.type("7");
+    // The first press leaves the amount, whose rule lists 4 and 5 in place of 1, 2 and 3.
+    w.doubleClick("list", 1);
+    EXPECT_EQ(log.mid(3), Texts({"amount"})) << "5 took the place of 2";
+    w.type("\n");
+    EXPECT_EQ(log.mid(4), Texts()) << "nor does Enter take the row that the second press lit";
+    w.doubleClick("list", 1);
+    EXPECT_EQ(log.mid(4), Texts({"pick 5"}));
+
+    // A rule that puts the same records back leaves the pick alone.
+    w.click("amount");
+    w.type("7");
+    w.doubleClick("list", 0);
+    EXPECT_EQ(log.mid(5), Texts({"amount", "pick 4"}));
+}
+
+/// Lots above a quantity, as in every entry of a line.
+class Lines : public BaseWindow {
+public:
+    explicit Lines(Texts& log) : BaseWindow("LIGNES")
+    {
+        auto* lots = new List<Whole>("lots", {{"LOT", [](Whole n) { return n; }}});
+        auto* quantity = new WholeField("quantity");
+        auto* ready = new Button(
+            "PRET", [&] { log << "ready"; }, Role::Again);
+        addButton("NOUVEAU", Role::Start, [&] { log << "new"; });
+        addButton("ANNULER", Role::Cancel, [&] { log << "cancel"; });
+        setBody(down({lots, quantity, ready}));
+        lots->fill(std::vector<Whole>{1, 2});
+        lots->onPick([=, &log](Whole lot) {
+            log << "lot " + digits(lot);
+            quantity->clear();
+            startAt(quantity);
+        });
+        quantity->onLeave([=, &log] {
+            log << "quantity";
+            if (quantity->value() > 5)
+                refuse("ATTENTION", "QUANTITE NON VALIDE..............");
+        });
+    }
+};
+
+TEST(Refusals, AreSaidOnceAndStartingOverNeverRepeatsThem)
+{
+    Texts log;
+    Driver w(std::make_unique<Lines>(log));
+    w.pick("lots", "1");
+    w.type("9\n");
+    EXPECT_EQ(w.messages(), Texts({"ATTENTION: QUANTITE NON VALIDE.............."}));
+    for (const char* button : {"NOUVEAU", "PRET", "ANNULER"}) {
+        w.click("quantity");
+        w.press(button);
+    }
+    w.click("quantity");
+    w.pick("lots", "2");
+    EXPECT_EQ(log, Texts({"lot 1", "quantity", "new", "ready", "cancel", "lot 2"}));
+    EXPECT_EQ(w.messages(), Texts()) << "no start, cancel or pick above runs the quantity's rule";
+    EXPECT_EQ(w.focus(), "quantity");
+
+    // A pick above a quantity that was not refused leaves it first, as any click elsewhere does.
+    w.type("3");
+    w.pick("lots", "1");
+    EXPECT_EQ(log.mid(6), Texts({"quantity", "lot 1"}));
+    w.type("9\n\n");
+    EXPECT_EQ(w.messages(), Texts(2, "ATTENTION: QUANTITE NON VALIDE..............")) << "Enter is no start";
+}
+
+/// Types at a person's pace, with a longer pause at each blank than Qt's own search allows.
+void typeSlowly(Hands& w, const QString& text)
+{
+    w.setPace(40);
+    for (const QChar c : text) {
+        w.type(c);
+        if (c == ' ')
+            QTest::qWait(450);
+    }
+}
+
+TEST(Picker, TakesANameTypedWithItsBlanks)
+{
+    struct Case {
+        const char* typed;
+        const char* picked;
+    };
+    for (const auto& [typed, picked] : {Case{"tazi et fils", "TAZI ET FILS"},
+                                        {"TAZI", "TAZI"},
+                                        {"  alami k ", "ALAMI KARIM"},
+                                        {"alami ", "ALAMI"},
+                                        {"tazi e", "TAZI ET FILS"}}) {
+        SCOPED_TRACE(typed);
+        struct Names : BaseWindow {
+            Picker* names = new Picker("rnom", {"ALAMI KARIM", "ALAMI", "TAZI ET FILS", "TAZI"});
+            TextField* after = new TextField("after", 5);
+            Names() : BaseWindow("") { setBody(down({names, after})); }
+        };
+        Driver w(std::make_unique<Names>());
+        auto* names = static_cast<Names*>(w.window())->names;
+        typeSlowly(w, typed);
+        EXPECT_FALSE(names->view()->isVisible()) << "a blank opens no list";
+        w.type("\n");
+        EXPECT_EQ(names->value(), picked);
+        EXPECT_EQ(w.focus(), "after");
+    }
+}
+
+TEST(Fields, AFieldNotBeingEditedShowsTheStartOfItsText)
+{
+    struct Names : BaseWindow {
+        TextField* name = new TextField("name", 80);
+        TextField* after = new TextField("after", 5);
+        Names() : BaseWindow("")
+        {
+            setBody(down({name, after}));
+            name->onLeave([this] { disable(name); });
+        }
+    };
+    Driver w(std::make_unique<Names>());
+    auto* name = static_cast<Names*>(w.window())->name;
+    w.type("SOCIETE GENERALE DES CARTES DE RECHARGE DU NORD\n");
+    EXPECT_FALSE(name->isEnabled());
+    EXPECT_EQ(name->cursorPosition(), 0);
+    w.type("abc\t");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.find("after"))->cursorPosition(), 0);
 }
 
 TEST_F(Kit, FieldsTakeOnlyWhatCanBeStored)
