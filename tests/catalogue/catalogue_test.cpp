@@ -214,6 +214,22 @@ TEST_F(Catalogue, OfferedGoodsKeepTheirValueInTheSmallStock)
     EXPECT_EQ(totals(), Texts({"JAWAL|10.00|10"}));
 }
 
+TEST_F(Catalogue, AfterARefusedQuantityAnotherLotIsPickedAtOnce)
+{
+    const Card jawal = addCard("JAWAL", 10_dh);
+    addLot(jawal, Place::Main, 6_pc, 10);
+    addLot(jawal, Place::Main, 7_pc, 5);
+    Driver w(addWindows, "affect", books);
+    w.type("\n\n\n11\n");
+    EXPECT_EQ(w.messages(), Texts({"ATTENTION: QUANTITE NON VALIDE.............."}));
+    w.pick("mainLots", w.rows("mainLots").at(1));
+    EXPECT_EQ(w.messages(), Texts()) << "the refused quantity is dropped, and not refused again";
+    EXPECT_EQ(w.focus(), "rqte");
+    w.type("5\n");
+    w.press("VALIDER");
+    EXPECT_EQ(lots(), Texts({"JAWAL 10|1|6.00|10", "JAWAL 10|1|7.00|0", "JAWAL 10|2|7.00|5"}));
+}
+
 TEST_F(Catalogue, ASupplierWithCreditIsRenamedEverywhereAndNeverRemoved)
 {
     stockUp();

@@ -161,6 +161,27 @@ TEST_F(Allotments, ATypedDateServesOneAllotmentAndARemovalTakesTheRowShown)
     w.type("08032026\n");
     EXPECT_EQ(w.messages(), Texts({removal, removal, noMovement}));
     EXPECT_FALSE(w.isEnabled("rav"));
+    w.press("PRET");
+    EXPECT_EQ(w.messages(), Texts()) << "starting the validation again does not repeat the refusal";
+    EXPECT_EQ(w.text("rdatev"), "10/03/2026");
+}
+
+TEST_F(Allotments, ADoubleClickNeverRemovesAnAllotmentOfAnotherDayThatTookItsRow)
+{
+    allot(today().addDays(-2), 20);
+    allot(today(), 20);
+    Driver w(addWindows, "bou", books);
+    const Texts shown = w.rows("allotments");
+    w.press("NOUVELLE DOTATION");
+    w.type("08032026");
+    // The first press leaves the date, which lists the 8th: its allotment looks like today's, in today's row.
+    w.doubleClick("allotments", 0);
+    EXPECT_EQ(w.rows("allotments"), shown);
+    EXPECT_EQ(allotted(), Texts({"08/03/2026|1|Said|JAWAL 10|20|", "10/03/2026|1|Said|JAWAL 10|20|"}));
+    w.answer(true);
+    w.doubleClick("allotments", 0);
+    EXPECT_EQ(w.messages(), Texts({removal}));
+    EXPECT_EQ(allotted(), Texts({"10/03/2026|1|Said|JAWAL 10|20|"})) << "the allotment shown when pressed goes";
 }
 
 TEST_F(Allotments, TheValidationWorksFromTheAllotmentsAndLotsAsTheyStand)

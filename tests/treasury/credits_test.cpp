@@ -83,6 +83,24 @@ TEST_F(Credits, AnInvoiceIsPaidInTwoGoes)
     expectLines(printed(w, "credit"), {"10/03/2026 Solde 100.40", "TOTAL 150.41 150.40", "Solde 0.01" + unit});
 }
 
+TEST_F(Credits, AClientWhoseNameHasABlankIsPaidAsTyped)
+{
+    books.cre.append({{}, "ALAMI KARIM", "", "", ""});
+    sell({100_dh}, 0_dh);
+    sell({40_dh}, 0_dh, "ALAMI KARIM");
+    Driver w(addWindows, "credit", books);
+    w.setPace(40);
+    w.type("\nalami karim\n");
+    EXPECT_EQ(w.texts({"rnom", "rmont1"}), Texts({"ALAMI KARIM", "40.00"}));
+    EXPECT_EQ(w.rows("imp"), Texts({"2|40.00|40.00"}));
+    w.type("\n15\n");
+    w.select("rcaisse", box::till);
+    w.type("\n\n");
+    EXPECT_THAT(printed(w, "RECU"), HasLine("Client ALAMI KARIM"));
+    EXPECT_EQ(dump(books.amr, &ClientEntry::nom, &ClientEntry::op, &ClientEntry::mont).mid(2),
+              Texts({"ALAMI KARIM|DEBIT|15.00"}));
+}
+
 TEST_F(Credits, AVoucherIsPaidWithWhatTheBoxHolds)
 {
     sell({10_dh}, 0_dh);
