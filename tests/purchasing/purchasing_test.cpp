@@ -1,4 +1,5 @@
 #include "catalogue/stock.h"
+#include "catalogue/windows/windows.h"
 #include "purchasing/cancellation.h"
 #include "purchasing/order.h"
 #include "purchasing/windows/windows.h"
@@ -395,6 +396,33 @@ TEST_F(Purchasing, PickingAnOrderEndsTheOneBeingBuilt)
     EXPECT_EQ(dump(books.bcomm, &Line::num), Texts({"1"}));
     w.type("\n\n");
     EXPECT_EQ(w.text("rnumb"), "3");
+}
+
+TEST_F(Purchasing, ASupplierWithAnOpenOrderStaysAndOnlyItsOpenOrdersTakeItsNewName)
+{
+    const PurchaseOrder executed{.num = 1, .date = today(), .bia = "RIF"};
+    ASSERT_FALSE(addToOrder(books, executed, jawal(1, 9_pc)));
+    ASSERT_FALSE(executeOrder(books, executed, 9.1_dh));
+    ASSERT_FALSE(addToOrder(books, {.num = 2, .date = today(), .bia = "RIF"}, jawal(2, 9_pc)));
+    const auto orders = [&] {
+        return dump(books.bn, &PurchaseOrder::num, &PurchaseOrder::bia, &PurchaseOrder::exp) +
+               dump(books.bcomm, &Line::num, &Line::bia);
+    };
+    Driver w(catalogue::addWindows, "four", books);
+    w.pick("list", "2|RIF");
+    w.press("SUPPRIMER");
+    EXPECT_EQ(w.messages(), Texts({"CONFIRMATION: IMPOSSIBLE DE SUPPRIMER CE FOURNISSEUR  IL A DES CREDITS"}));
+    w.press("MODIFIER");
+    w.enter("rbia", "Ziz");
+    w.press("ENREGISTRER");
+    EXPECT_EQ(orders(), Texts({"1|RIF|OUI", "2|ZIZ|", "2|ZIZ"}));
+    EXPECT_EQ(dump(books.atf, &Line::numb, &Line::bia), Texts({"1|RIF"})) << "the executed order's voucher";
+
+    deleteOrder(books, 2);
+    w.answer(true);
+    w.press("SUPPRIMER");
+    EXPECT_EQ(w.messages().size(), 1) << "the question";
+    EXPECT_EQ(dump(books.bia, &Supplier::bia), Texts({"ATLAS"}));
 }
 
 TEST_F(Purchasing, TheEarlierReturnSendsBackPartOfOneLineAndClosesTheVoucher)
