@@ -247,17 +247,36 @@ TEST_F(Purchasing, ACancellationAfterASaleLeavesOnlyItsAuditLine)
     EXPECT_EQ(auditLog().last(), "Annulation Facture de vente n°:          1");
 }
 
-TEST_F(Purchasing, ReturnedGoodsAreNotTakenBackAgainByACancellation)
+TEST_F(Purchasing, ACancellationAfterAReturnShowsAndTakesBackOnlyWhatIsLeft)
 {
     const Texts stock = lots() + totals();
     buy({jawal(10)}, 80_dh);
     const sales::Document beforeReturn = voucher(1);
-    sales::Return goods(books, beforeReturn);
-    ASSERT_FALSE(goods.set(beforeReturn.lines[0], 3));
-    goods.record();
+    {
+        Driver w(sales::addWindows, "retour", books);
+        w.pick("vouchers", "1|ATLAS");
+        w.pick("lines", "JAWAL 10|10");
+        w.type("3\n\n\n");
+    }
+    // 94.00 bought and 28.20 sent back: the return took the rest of 14.00 first, then cash.
+    EXPECT_EQ(ledger().last(), "ATLAS|10/03/2026|POUR|14.00|0.00|0||");
+    EXPECT_EQ(cash().last(), "10/03/2026|ENTREE|14.20|1 434.20|COFFRE FORT||PAIEMENT RETOUR RECHARGE ATLAS");
     EXPECT_TRUE(recordReturn(books, {beforeReturn.head(), 10})) << "the line now holds 7";
-    EXPECT_FALSE(cancelVoucher(books, Range::Rated, beforeReturn));
-    EXPECT_TRUE(cancelVoucher(books, Range::Rated, beforeReturn));
+
+    const Texts ledgerBefore = ledger();
+    {
+        Driver w(addWindows, "achat", books);
+        w.press("rann");
+        w.type("1\n09032026\n");
+        w.snapshot("-after-return");
+        EXPECT_EQ(w.texts({"rtotgen", "rav", "rmont"}), Texts({"65.80", "65.80", "0.00"}));
+        w.answer(true);
+        w.press("ANNULER LE BON ");
+        EXPECT_EQ(w.messages().size(), 1) << "the question alone";
+    }
+    EXPECT_EQ(ledger(), ledgerBefore);
+    EXPECT_EQ(cash().last(), "09/03/2026|ENTREE|65.80|1 500.00|COFFRE FORT||ANNULATION BON D'ACHAT N° 1");
+    EXPECT_TRUE(cancelVoucher(books, Range::Rated, beforeReturn)) << "the voucher is read afresh";
     EXPECT_EQ(partyBalance(books, Side::Supplier, "ATLAS"), 0_dh);
     EXPECT_EQ(boxBalance(books, box::safe), 1000_dh);
     EXPECT_EQ(lots() + totals(), stock);
