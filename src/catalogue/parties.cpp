@@ -43,6 +43,14 @@ template <class R> void rename(Table<R>& table, QString R::*field, const QString
     table.updateAll(bears(field, before), [&](R& record) { record.*field = after; });
 }
 
+/// An order neither executed nor deleted. Its debt is booked under its name only when it is executed.
+auto isOpenOrderOf(const Supplier& supplier)
+{
+    return [named = bears(&PurchaseOrder::bia, supplier.bia)](const Row<PurchaseOrder>& order) {
+        return named(order) && order[&PurchaseOrder::exp] != yes;
+    };
+}
+
 /// Moves the records of a client to its new name and CIN. Those without a CIN follow only if `alsoUnmarked`.
 template <class R>
 void rename(Table<R>& table, QString R::*name, const Client& before, const Client& after, bool alsoUnmarked)
@@ -89,8 +97,9 @@ void changeSupplier(Books& books, const Supplier& before, const Supplier& typed)
     const Supplier after = stored(typed);
     books.commit([&] {
         books.bia.updateAll(bears(&Supplier::bia, before.bia), [&](Supplier& supplier) { supplier = after; });
-        // An open order left under the old name would be owed to nobody once executed.
-        rename(books.bn, &PurchaseOrder::bia, before.bia, after.bia);
+        // An open order left under the old name would be owed to nobody once executed. A closed one keeps the name
+        // of its voucher, and has no lines left.
+        books.bn.updateAll(isOpenOrderOf(before), [&](PurchaseOrder& order) { order.bia = after.bia; });
         rename(books.bcomm, &Line::bia, before.bia, after.bia);
         if (!hasCredit(books, before))
             return;
@@ -102,6 +111,13 @@ void changeSupplier(Books& books, const Supplier& before, const Supplier& typed)
         rename(books.atf10, &Line::bia, before.bia, after.bia);
         rename(books.siki, &EarlierCheque::bia, before.bia, after.bia);
     });
+}
+
+Verdict checkRemoval(const Books& books, const Supplier& supplier)
+{
+    if (hasCredit(books, supplier) || books.bn.any(isOpenOrderOf(supplier)))
+        return Refusal{"CONFIRMATION", "IMPOSSIBLE DE SUPPRIMER CE FOURNISSEUR  IL A DES CREDITS"};
+    return {};
 }
 
 void removeSupplier(Books& books, const Supplier& supplier)

@@ -10,9 +10,11 @@ std::optional<Supplier> supplierNamed(const Books& books, const QString& name);
 bool hasCredit(const Books& books, const Supplier& supplier);
 /// A new supplier has no rates yet.
 Verdict addSupplier(Books& books, const Supplier& typed);
-/// The new name reaches the supplier's orders and, when it has credit, its ledger entries, journal lines and earlier
-/// cheques.
+/// The new name reaches the supplier's open orders and, when it has credit, its ledger entries, journal lines and
+/// earlier cheques.
 void changeSupplier(Books& books, const Supplier& before, const Supplier& typed);
+/// A supplier stays while it has credit or an open order, whose debt would otherwise be owed to nobody.
+Verdict checkRemoval(const Books& books, const Supplier& supplier);
 void removeSupplier(Books& books, const Supplier& supplier);
 
 std::optional<Client> clientNamed(const Books& books, const QString& name);

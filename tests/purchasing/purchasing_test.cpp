@@ -1,4 +1,5 @@
 #include "catalogue/stock.h"
+#include "catalogue/windows/windows.h"
 #include "purchasing/cancellation.h"
 #include "purchasing/order.h"
 #include "purchasing/windows/windows.h"
@@ -246,17 +247,36 @@ TEST_F(Purchasing, ACancellationAfterASaleLeavesOnlyItsAuditLine)
     EXPECT_EQ(auditLog().last(), "Annulation Facture de vente n°:          1");
 }
 
-TEST_F(Purchasing, ReturnedGoodsAreNotTakenBackAgainByACancellation)
+TEST_F(Purchasing, ACancellationAfterAReturnShowsAndTakesBackOnlyWhatIsLeft)
 {
     const Texts stock = lots() + totals();
     buy({jawal(10)}, 80_dh);
     const sales::Document beforeReturn = voucher(1);
-    sales::Return goods(books, beforeReturn);
-    ASSERT_FALSE(goods.set(beforeReturn.lines[0], 3));
-    goods.record();
+    {
+        Driver w(sales::addWindows, "retour", books);
+        w.pick("vouchers", "1|ATLAS");
+        w.pick("lines", "JAWAL 10|10");
+        w.type("3\n\n\n");
+    }
+    // 94.00 bought and 28.20 sent back: the return took the rest of 14.00 first, then cash.
+    EXPECT_EQ(ledger().last(), "ATLAS|10/03/2026|POUR|14.00|0.00|0||");
+    EXPECT_EQ(cash().last(), "10/03/2026|ENTREE|14.20|1 434.20|COFFRE FORT||PAIEMENT RETOUR RECHARGE ATLAS");
     EXPECT_TRUE(recordReturn(books, {beforeReturn.head(), 10})) << "the line now holds 7";
-    EXPECT_FALSE(cancelVoucher(books, Range::Rated, beforeReturn));
-    EXPECT_TRUE(cancelVoucher(books, Range::Rated, beforeReturn));
+
+    const Texts ledgerBefore = ledger();
+    {
+        Driver w(addWindows, "achat", books);
+        w.press("rann");
+        w.type("1\n09032026\n");
+        w.snapshot("-after-return");
+        EXPECT_EQ(w.texts({"rtotgen", "rav", "rmont"}), Texts({"65.80", "65.80", "0.00"}));
+        w.answer(true);
+        w.press("ANNULER LE BON ");
+        EXPECT_EQ(w.messages().size(), 1) << "the question alone";
+    }
+    EXPECT_EQ(ledger(), ledgerBefore);
+    EXPECT_EQ(cash().last(), "09/03/2026|ENTREE|65.80|1 500.00|COFFRE FORT||ANNULATION BON D'ACHAT N° 1");
+    EXPECT_TRUE(cancelVoucher(books, Range::Rated, beforeReturn)) << "the voucher is read afresh";
     EXPECT_EQ(partyBalance(books, Side::Supplier, "ATLAS"), 0_dh);
     EXPECT_EQ(boxBalance(books, box::safe), 1000_dh);
     EXPECT_EQ(lots() + totals(), stock);
@@ -395,6 +415,33 @@ TEST_F(Purchasing, PickingAnOrderEndsTheOneBeingBuilt)
     EXPECT_EQ(dump(books.bcomm, &Line::num), Texts({"1"}));
     w.type("\n\n");
     EXPECT_EQ(w.text("rnumb"), "3");
+}
+
+TEST_F(Purchasing, ASupplierWithAnOpenOrderStaysAndOnlyItsOpenOrdersTakeItsNewName)
+{
+    const PurchaseOrder executed{.num = 1, .date = today(), .bia = "RIF"};
+    ASSERT_FALSE(addToOrder(books, executed, jawal(1, 9_pc)));
+    ASSERT_FALSE(executeOrder(books, executed, 9.1_dh));
+    ASSERT_FALSE(addToOrder(books, {.num = 2, .date = today(), .bia = "RIF"}, jawal(2, 9_pc)));
+    const auto orders = [&] {
+        return dump(books.bn, &PurchaseOrder::num, &PurchaseOrder::bia, &PurchaseOrder::exp) +
+               dump(books.bcomm, &Line::num, &Line::bia);
+    };
+    Driver w(catalogue::addWindows, "four", books);
+    w.pick("list", "2|RIF");
+    w.press("SUPPRIMER");
+    EXPECT_EQ(w.messages(), Texts({"CONFIRMATION: IMPOSSIBLE DE SUPPRIMER CE FOURNISSEUR  IL A DES CREDITS"}));
+    w.press("MODIFIER");
+    w.enter("rbia", "Ziz");
+    w.press("ENREGISTRER");
+    EXPECT_EQ(orders(), Texts({"1|RIF|OUI", "2|ZIZ|", "2|ZIZ"}));
+    EXPECT_EQ(dump(books.atf, &Line::numb, &Line::bia), Texts({"1|RIF"})) << "the executed order's voucher";
+
+    deleteOrder(books, 2);
+    w.answer(true);
+    w.press("SUPPRIMER");
+    EXPECT_EQ(w.messages().size(), 1) << "the question";
+    EXPECT_EQ(dump(books.bia, &Supplier::bia), Texts({"ATLAS"}));
 }
 
 TEST_F(Purchasing, TheEarlierReturnSendsBackPartOfOneLineAndClosesTheVoucher)

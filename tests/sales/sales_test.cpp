@@ -97,15 +97,18 @@ protected:
         return line;
     }
 
-    void cancel(const QString& window, const QString& number)
+    /// Answers the total, the refund and the rest that the window shows before its question.
+    Texts cancel(const QString& window, const QString& number)
     {
         Driver w(addWindows, window, books);
         w.press("rann");
         w.type(number + "\n10032026\n");
         w.snapshot("-cancel");
+        const Texts figures = w.texts({"rtotgen", "rav", "rmont"});
         w.answer(true);
         w.type("\n");
         EXPECT_EQ(w.messages().size(), 1);
+        return figures;
     }
 };
 
@@ -286,24 +289,47 @@ TEST_F(Sales, ACancellationUndoesTheSale)
     EXPECT_FALSE(w.isShown("rnumf1"));
 }
 
-TEST_F(Sales, ReturnedGoodsAreNotGivenBackAgainByACancellation)
+TEST_F(Sales, ACancellationAfterAReturnShowsWhatItBooks)
 {
     const Texts before = standing();
-    sell({jawal(10)}, 80_dh);
-    {
-        Driver w(addWindows, "retour", books);
-        w.type("\n\n11\n\n0\n\n3\n\n");
-        EXPECT_EQ(w.messages(), Texts(2, impossible));
-        EXPECT_EQ(w.texts({"rrout", "rtot", "rrest", "rtest"}), Texts({"30.00", "20.00", "-10.00", "10.00"}));
-        w.snapshot();
-        w.type("\n");
+    struct Case {
+        Money paid;
+        Texts returnShown; ///< value returned, balance, new rest, cash handed back
+        Texts cancellationShown;
+        Texts ledgerAdded;
+        Texts cashAdded;
+    };
+    // 94.50 billed and 28.35 returned: the return took the client's rest first, then cash; the cancellation nets both.
+    const Case cases[] = {
+        {80_dh,
+         {"28.35", "14.50", "-13.85", "13.85"},
+         {"66.15", "66.15", "0.00"},
+         {},
+         {"3|10/03/2026|SORTIE|66.15|0.00|CAISSE|ADMINISTRATEUR|ANNULATION FACTURE N° 1"}},
+        {30_dh,
+         {"28.35", "64.50", "36.15", "0.00"},
+         {"66.15", "30.00", "36.15"},
+         {"5|ALAMI|AB1234||DEBIT|36.15|0.00|3||ANNULATION FACTURE N° 3"},
+         {"5|10/03/2026|SORTIE|30.00|0.00|CAISSE|ADMINISTRATEUR|ANNULATION FACTURE N° 3"}},
+    };
+    for (const Case& c : cases) {
+        sell({jawal(10, 9.45_dh)}, c.paid);
+        const QString number = shown(books.atf.last().numf);
+        {
+            Driver w(addWindows, "retour", books);
+            w.type("\n\n11\n\n0\n\n3\n\n");
+            EXPECT_EQ(w.messages(), Texts(2, impossible));
+            EXPECT_EQ(w.texts({"rrout", "rtot", "rrest", "rtest"}), c.returnShown);
+            w.snapshot();
+            w.type("\n");
+        }
+        const qsizetype entries = ledger().size();
+        const qsizetype operations = cash().size();
+        EXPECT_EQ(cancel("facture", number), c.cancellationShown) << "paid " << shown(c.paid).toStdString();
+        EXPECT_EQ(ledger().mid(entries), c.ledgerAdded);
+        EXPECT_EQ(cash().mid(operations), c.cashAdded);
+        EXPECT_EQ(standing(), before);
     }
-    EXPECT_EQ(ledger().last(), "2|ALAMI|||DEBIT|20.00|0.00|0|Paiement au retour des recharges|");
-    EXPECT_EQ(cash().last(), "2|10/03/2026|SORTIE|10.00|70.00|CAISSE||PAIEMENT RETOUR RECHARGE ALAMI");
-    cancel("facture", "1");
-    EXPECT_EQ(ledger().size(), 2) << "no DEBIT";
-    EXPECT_EQ(cash().last(), "3|10/03/2026|SORTIE|70.00|0.00|CAISSE|ADMINISTRATEUR|ANNULATION FACTURE N° 1");
-    EXPECT_EQ(standing(), before);
 }
 
 TEST_F(Sales, AReturnIsWorthWhatWasBilled)

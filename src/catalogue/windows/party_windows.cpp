@@ -117,9 +117,8 @@ private:
 
     bool remove(const Supplier& supplier) override
     {
-        if (!mayRemove(hasCredit(books_, supplier),
-                       {"CONFIRMATION", "IMPOSSIBLE DE SUPPRIMER CE FOURNISSEUR  IL A DES CREDITS"},
-                       "VOUS VOULEZ VRAIMENT SUPPRIMER CE FOURNISSEUR  ?"))
+        if (refused(checkRemoval(books_, supplier)) ||
+            !ask("CONFIRMATION", "VOUS VOULEZ VRAIMENT SUPPRIMER CE FOURNISSEUR  ?"))
             return false;
         removeSupplier(books_, supplier);
         return true;

@@ -68,7 +68,8 @@ private:
         draft_.load(voucher);
         lines_->fill(voucher.records());
         showHead(voucher.number(), voucher.head().date, voucher.party());
-        payment_->set(voucher.amounts());
+        // What the cancellation will book, so that the money shown is the money taken back.
+        payment_->set(voucher.amountsToReverse());
         return bool(voucher);
     }
 

@@ -232,7 +232,8 @@ private:
         rdate_->set(invoice.head().date);
         rcli_->set(invoice.head().cli);
         rcin_->set(invoice.head().cin);
-        payment_->set(invoice.amounts());
+        // What the cancellation will book, so that the refund shown is the one handed back.
+        payment_->set(invoice.amountsToReverse());
         return canBeCancelled(invoice);
     }
 
