@@ -16,6 +16,26 @@ std::optional<BackupFolder> findFolder(const Books& books, char letter)
     return found;
 }
 
+/// A size as a drive's properties show it.
+QString sizeText(std::int64_t bytes, bool roundUp)
+{
+    constexpr double kilo = 1024;
+    const auto rounded = [&](double value) { return roundUp ? std::ceil(value) : std::floor(value); };
+    if (bytes < kilo * kilo)
+        return digits(Whole(rounded(bytes / kilo))) + " Ko";
+    return QString::number(rounded(bytes / kilo / kilo * 10) / 10, 'f', 1).replace('.', ',') + " Mo";
+}
+
+QString shortageText(char letter, const Shortage& shortage)
+{
+    const QString figures = " demande " + sizeText(shortage.needed, true) + " d'espace libre et il n'en reste que " +
+                            sizeText(shortage.free, false) + ".";
+    if (!shortage.oldInTheWay)
+        return "Le lecteur " + driveName(letter) + " n'a pas assez de place : la sauvegarde" + figures;
+    return "Le lecteur " + driveName(letter) + " n'a pas la place de deux sauvegardes : la nouvelle" + figures +
+           " L'ancienne sauvegarde reste en place jusqu'à ce que la nouvelle soit complète.";
+}
+
 } // namespace
 
 Tables tablesOf(Books& books, Extent extent)
@@ -44,7 +64,8 @@ Verdict backUp(Books& books, char letter, Extent extent)
     // A shop that runs from its backup folder would lose every table that a backup does not hold.
     if (std::error_code unknown; std::filesystem::equivalent(folder->path(), books.path(), unknown))
         throw dbf::Error(folder->path(), "c'est le dossier des données en service");
-    folder->store(tablesOf(books, extent));
+    if (const std::optional<Shortage> shortage = folder->store(tablesOf(books, extent)))
+        return Refusal{"Avertissement", shortageText(letter, *shortage)};
     return {};
 }
 
@@ -55,14 +76,16 @@ Verdict restore(Books& books, char letter)
         return Refusal{"Avertissement", "          Bases données introuvables!!!!!!!!!!         "};
     const Extent extent = folder->copyOf(books.logo) || folder->copyOf(books.sika) ? Extent::Full : Extent::AtQuit;
     // The commit changes no table before every copy has been read and checked.
-    books.commit([&] {
-        for (dbf::TableBase* table : tablesOf(books, extent)) {
-            const std::optional<dbf::Path> copy = folder->copyOf(*table);
-            if (!copy)
-                throw dbf::Error(folder->path() / (table->name() + ".dbf"), "absent de la sauvegarde");
-            table->clear();
-            table->appendFrom(*copy);
-        }
+    BackupFolder::namingTables([&] {
+        books.commit([&] {
+            for (dbf::TableBase* table : tablesOf(books, extent)) {
+                const std::optional<dbf::Path> copy = folder->copyOf(*table);
+                if (!copy)
+                    throw dbf::Error(folder->path() / (table->name() + ".dbf"), "absent de la sauvegarde");
+                table->clear();
+                table->appendFrom(*copy);
+            }
+        });
     });
     return {};
 }

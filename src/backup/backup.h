@@ -20,7 +20,8 @@ Tables tablesOf(Books& books, Extent extent);
 /// The drive as the user knows it: "D:\".
 QString driveName(char letter);
 
-/// Replaces the backup on a drive. Whatever fails, the drive still holds one whole backup, the old or the new.
+/// Replaces the backup on a drive. Whatever fails, the drive still holds one whole backup, the old or the new. A drive
+/// that cannot hold the new one beside the old is refused, with the room needed.
 Verdict backUp(Books& books, char letter, Extent extent);
 
 /// Gives the tables the records of their copies on a drive: all of them, or none if anything fails.

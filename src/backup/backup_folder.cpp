@@ -11,15 +11,59 @@ constexpr auto newEnding = ".dbf.nouveau";
 constexpr auto writtenMarker = "sauvegarde.ecrite";
 constexpr auto namingMarker = "sauvegarde.en-cours";
 
+/// What a file takes on a drive. Removable drives give files room by clusters of up to this size.
+std::int64_t footprint(std::int64_t bytes)
+{
+    constexpr std::int64_t cluster = 32 * 1024;
+    return (bytes + cluster - 1) / cluster * cluster;
+}
+
 } // namespace
 
-void BackupFolder::store(const Tables& tables) const
+std::optional<Shortage> BackupFolder::store(const Tables& tables) const
 {
-    finish();
-    writeNewFiles(tables);
-    dbf::File(path_ / writtenMarker, dbf::Disk::Mode::Create).flush();
-    finish();
-    disk().flushFolder(path_.parent_path());
+    std::optional<Shortage> shortage;
+    namingTables([&] {
+        finish();
+        if ((shortage = shortageFor(tables)))
+            return;
+        writeNewFiles(tables);
+        dbf::File(path_ / writtenMarker, dbf::Disk::Mode::Create).flush();
+        finish();
+        disk().flushFolder(path_.parent_path());
+    });
+    return shortage;
+}
+
+void BackupFolder::namingTables(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const dbf::Error& error) {
+        const Path& file = error.file();
+        if (!dbf::lowerCase(dbf::utf8(file.filename())).ends_with(newEnding))
+            throw;
+        throw dbf::Error(file.parent_path() / file.stem(), error.problem());
+    }
+}
+
+/// The old backup goes only once the new one is whole, so both must fit at once. New files left by an interrupted
+/// backup are about to go, and count as free.
+std::optional<Shortage> BackupFolder::shortageFor(const Tables& tables) const
+{
+    const auto footprintOf = [](const Path& file) { return footprint(dbf::File(file, dbf::Disk::Mode::Read).size()); };
+    std::int64_t needed = 0;
+    for (const dbf::TableBase* table : tables)
+        needed += footprintOf(table->path());
+    std::int64_t free = disk().room(path_);
+    for (const Path& file : filesEndingIn(newEnding))
+        free += footprintOf(file);
+    if (free >= needed)
+        return {};
+    std::int64_t old = 0;
+    for (const Path& file : filesEndingIn(tableEnding))
+        old += footprintOf(file);
+    return Shortage{needed, free, free + old >= needed};
 }
 
 std::optional<Path> BackupFolder::copyOf(const dbf::TableBase& table) const

@@ -19,7 +19,7 @@ std::filesystem::file_status statusOf(const Path& path)
 } // namespace
 
 Error::Error(const Path& file, const std::string& problem)
-    : std::runtime_error("Fichier " + utf8(file) + " : " + problem + ".")
+    : std::runtime_error("Fichier " + utf8(file) + " : " + problem + "."), file_(file), problem_(problem)
 {}
 
 Disk& disk()
@@ -69,6 +69,15 @@ std::vector<Path> Disk::list(const Path& folder)
         throw Error(folder, "lecture du dossier impossible");
     std::ranges::sort(entries);
     return entries;
+}
+
+std::int64_t Disk::room(const Path& folder)
+{
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(folder, error);
+    if (error)
+        throw Error(folder, "place libre inconnue");
+    return std::int64_t(space.available);
 }
 
 std::string File::read(std::int64_t offset, std::size_t size) const

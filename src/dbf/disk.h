@@ -16,6 +16,13 @@ using Path = std::filesystem::path;
 class Error : public std::runtime_error {
 public:
     Error(const Path& file, const std::string& problem);
+
+    const Path& file() const { return file_; }
+    const std::string& problem() const { return problem_; }
+
+private:
+    Path file_;
+    std::string problem_;
 };
 
 /// For a step whose failure harms nothing, or must not hide what happened before.
@@ -63,6 +70,8 @@ public:
     virtual bool exists(const Path& path);
     virtual bool isFolder(const Path& path);
     virtual std::vector<Path> list(const Path& folder);
+    /// The bytes still free where the folder lies.
+    virtual std::int64_t room(const Path& folder);
 };
 
 Disk& disk();

@@ -103,7 +103,9 @@ Verdict recordBankTransfer(Books& books, const BankTransfer& transfer)
     return commitUnless(books, checks, [&] {
         const bool deposit = transfer.direction == Direction::FromCash;
         const QString words = deposit ? "TRANSFERT VERS LA BANQUE" : "TRANSFERT DE LA BANQUE";
-        audit(books, words + ": " + digits(transfer.amount.rounded()));
+        // Only the transfer to the bank writes its amount without blanks.
+        const Whole amount = transfer.amount.rounded();
+        audit(books, words + ": " + (deposit ? digits(amount) : padded(amount)));
         post(books, CashEntry{.date = today(),
                               .op = deposit ? op::out : op::in,
                               .des = withNote(words, transfer.note),

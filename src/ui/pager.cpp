@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace korvale {
 namespace {
@@ -27,6 +28,63 @@ struct Type {
         return font;
     }
 };
+
+/// A word too wide for its column, cut into as few equal parts as fit, each but the last ending in a hyphen.
+QStringList cutWord(const QString& word, const std::function<bool(const QString&)>& fits)
+{
+    for (qsizetype parts = 2; parts <= word.size(); ++parts) {
+        const qsizetype length = (word.size() + parts - 1) / parts;
+        QStringList cut;
+        for (qsizetype at = 0; at < word.size(); at += length)
+            cut.push_back(word.mid(at, length) + (at + length < word.size() ? "-" : ""));
+        if (std::ranges::all_of(cut, fits))
+            return cut;
+    }
+    return {word};
+}
+
+struct HeadingText {
+    QStringList lines;
+    Type type;
+};
+
+/// A heading over its column keeps its own lines, and breaks each where it would not fit at the smallest size that
+/// still reads well: after a blank or a hyphen where it can. Then it is set as large as its lines allow.
+HeadingText headingText(const QString& text, int width, const Type& full)
+{
+    const auto fitsAt = [width](const Type& type) {
+        return [width, metrics = QFontMetricsF(type.font())](const QString& line) {
+            return metrics.horizontalAdvance(line.trimmed()) <= width;
+        };
+    };
+    Type type = full;
+    type.size = full.size * 4 / 5;
+    const auto fits = fitsAt(type);
+    // A word with the blanks or the hyphen after it.
+    static const QRegularExpression pieces("[^ -]+[ -]*|[ -]+");
+    QStringList lines;
+    for (const QString& part : text.split('\n')) {
+        QString line;
+        for (const auto& match : pieces.globalMatch(part)) {
+            const QString piece = match.captured();
+            if (fits(line + piece)) {
+                line += piece;
+                continue;
+            }
+            if (!line.trimmed().isEmpty())
+                lines.push_back(line.trimmed());
+            const QString word = piece.trimmed();
+            QStringList cut = fits(word) ? QStringList{word} : cutWord(word, fits);
+            line = cut.takeLast() + piece.mid(word.size());
+            lines += cut;
+        }
+        lines.push_back(line.trimmed());
+    }
+    type = full;
+    while (type.size > full.size * 4 / 5 && !std::ranges::all_of(lines, fitsAt(type)))
+        --type.size;
+    return {lines, type};
+}
 
 /// Qt does not report a PDF that a full disk has cut short.
 bool isWholePdf(const QString& name)
@@ -238,22 +296,23 @@ int Pager::drawHeadings(const Pen& pen, int y) const
 {
     if (report_.headings.empty())
         return y;
-    // A heading breaks where its text does.
+    std::vector<HeadingText> texts;
     qsizetype lines = 1;
-    for (const Heading& heading : report_.headings)
-        lines = std::max(lines, heading.text.count('\n') + 1);
+    for (std::size_t column = 0; column < report_.headings.size(); ++column) {
+        const int width = edges_[column + 1] - edges_[column] - 2 * cellMargin;
+        texts.push_back(headingText(report_.headings[column].text, width, {tableSize_ * 9 / 10, true, Qt::white}));
+        lines = std::max(lines, texts.back().lines.size());
+    }
     const int lineHeight = tableSize_ * 5 / 4;
     const int height = rowHeight_ + int(lines - 1) * lineHeight;
     pen.shade({left_, y, width_, height}, theme::accent);
-    for (std::size_t column = 0; const Heading& heading : report_.headings) {
-        const QStringList parts = heading.text.split('\n');
-        QRect rect(edges_[column] + cellMargin, y + int(lines - parts.size()) * lineHeight,
+    for (std::size_t column = 0; column < texts.size(); ++column) {
+        QRect rect(edges_[column] + cellMargin, y + int(lines - texts[column].lines.size()) * lineHeight,
                    edges_[column + 1] - edges_[column] - 2 * cellMargin, rowHeight_);
-        for (const QString& part : parts) {
-            pen.line(rect, part, {tableSize_ * 9 / 10, true, Qt::white}, heading.isNumber);
+        for (const QString& part : texts[column].lines) {
+            pen.line(rect, part, texts[column].type, report_.headings[column].isNumber);
             rect.translate(0, lineHeight);
         }
-        ++column;
     }
     pen.rule(left_, y + height - 2, width_, 2, theme::accent);
     return y + height;

@@ -4,7 +4,9 @@
 namespace korvale::backup {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 using Backup = SavedShop;
 
@@ -122,6 +124,20 @@ TEST_F(Backup, ADamagedTableDoesNotTakeThePlaceOfItsSoundCopy)
     }
     restore(books, 'D');
     EXPECT_EQ(live(nineteen), before);
+}
+
+TEST_F(Backup, ARestoreFromNewFilesNamesTheirTables)
+{
+    backUp(books, 'D', Extent::Full);
+    // As a backup leaves it when it stops between writing the new files and naming them.
+    for (const dbf::Path& file : dbf::disk().list(saved))
+        rename(file, file.string() + ".nouveau");
+    setContent(saved / "sauvegarde.ecrite", "");
+    setContent(saved / "atf.dbf.nouveau", "damaged");
+    const Files before = filesIn(folder.path());
+    EXPECT_THAT([&] { restore(books, 'D'); },
+                ThrowsMessage<dbf::Error>(AllOf(HasSubstr("DONNEESVELMAR/atf.dbf : "), Not(HasSubstr("nouveau")))));
+    EXPECT_EQ(filesIn(folder.path()), before);
 }
 
 TEST_F(Backup, TheDataFolderIsNoBackupFolder)

@@ -32,6 +32,22 @@ private:
     std::string failing_;
 };
 
+/// The real disk, where the drive D has only this much room left.
+class CrampedDisk : public dbf::Disk {
+public:
+    CrampedDisk(dbf::Path drive, std::int64_t free) : drive_(std::move(drive)), free_(free) { dbf::useDisk(this); }
+    ~CrampedDisk() override { dbf::useDisk(nullptr); }
+
+    std::int64_t room(const dbf::Path& folder) override
+    {
+        return folder.native().starts_with(drive_.native()) ? free_ : Disk::room(folder);
+    }
+
+private:
+    dbf::Path drive_;
+    std::int64_t free_;
+};
+
 class BackupWindows : public SavedShop {
 protected:
     static QString question(const QString& letter)
@@ -133,7 +149,8 @@ TEST_F(BackupWindows, ACopyRunsUnderTheBusyPointerAndAFailureNamesItsFile)
         const WatchedDisk disk("nom.dbf.nouveau");
         const Texts said = pressDrive(w, "D");
         ASSERT_EQ(said.size(), 2u);
-        EXPECT_THAT(said[1].toStdString(), testing::HasSubstr("DONNEESVELMAR/nom.dbf.nouveau : disque plein"));
+        EXPECT_THAT(said[1].toStdString(), testing::HasSubstr("DONNEESVELMAR/nom.dbf : disque plein"));
+        EXPECT_THAT(said[1].toStdString(), testing::Not(testing::HasSubstr("nouveau")));
         EXPECT_GE(disk.busy.size(), 16u);
         EXPECT_EQ(std::ranges::count(disk.busy, false), 0);
     }
@@ -142,6 +159,37 @@ TEST_F(BackupWindows, ACopyRunsUnderTheBusyPointerAndAFailureNamesItsFile)
     EXPECT_EQ(filesIn(saved), Files());
     QTest::qWait(1800);
     EXPECT_EQ(w.messages(), Texts());
+}
+
+TEST_F(BackupWindows, ADriveMustHoldTheNewBackupBesideTheOld)
+{
+    // Each of the nineteen small tables takes one cluster of 32 Ko.
+    constexpr std::int64_t needed = 19 * 32 * 1024;
+    const QString figures = "demande 608 Ko d'espace libre et il n'en reste que 607 Ko.";
+    Driver w(addWindows, "sauv", books);
+    w.press("SAUVEGARDE");
+    const auto backUpWith = [&](std::int64_t free) {
+        const CrampedDisk disk(folder.path() / "drives/D", free);
+        return pressDrive(w, "D");
+    };
+    EXPECT_EQ(
+        backUpWith(needed - 1),
+        Texts({question("D"), "Avertissement: Le lecteur D:\\ n'a pas assez de place : la sauvegarde " + figures}));
+    EXPECT_EQ(filesIn(saved), Files());
+    EXPECT_FALSE(w.isShown("strip"));
+    backUpWith(needed);
+    EXPECT_EQ(afterStrip(w), Texts({"Information: " + backupDone}));
+    const Files first = live(nineteen);
+    EXPECT_EQ(filesIn(saved), first);
+
+    trade();
+    const QString notTwo = "Avertissement: Le lecteur D:\\ n'a pas la place de deux sauvegardes : la nouvelle ";
+    const QString oldStays = " L'ancienne sauvegarde reste en place jusqu'à ce que la nouvelle soit complète.";
+    EXPECT_EQ(backUpWith(needed - 1), Texts({question("D"), notTwo + figures + oldStays}));
+    EXPECT_EQ(filesIn(saved), first);
+    backUpWith(needed);
+    EXPECT_EQ(afterStrip(w), Texts({"Information: " + backupDone}));
+    EXPECT_EQ(filesIn(saved), live(nineteen));
 }
 
 TEST_F(BackupWindows, ClosingDuringTheStripLeavesTheBackupAndSaysNoMore)

@@ -51,6 +51,76 @@ TEST_F(Shop, NoCardIsLostAtASeamOrAfterTheThirdSheet)
     EXPECT_EQ(dump(books.recap, &R::num, &R::hh, &R::q1, &R::q2, &R::q6), Texts({"7|09:00:04|-55|0|-60"}));
 }
 
+/// The words of a PDF's first page, where another reader finds them.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+std::vector<Word> wordsOf(const QString& pdf)
+{
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Word> words;
+    for (const auto& match : word.globalMatch(outputOf("pdftotext", {"-bbox", "-l", "1", pdf, "-"}))) {
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({match.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+TEST_F(Shop, LongArticleNamesAreReadWholeOverTheirColumns)
+{
+    const Texts names = {"ECOUTEURS BLUETOOTH", "CHARGEURVOITUREUSB-C", "SUPPORTTELEPHONEVELO", "CARTE MEMOIRE 128 GO",
+                         "PORTE-CLES LUMINEUX", "WWWWWWWWWWWWWWWWWWWW", "ADAPTATEUR SECTEUR",   "PROTECTIONECRANVERRE"};
+    for (int i = 0; i < int(names.size()); ++i) {
+        addLot(addCard(otherArticles, Money::whole(i + 1), names[i]), Place::Small, 0_pc, 10);
+        books.atf.append({.num = 1,
+                          .date = today(),
+                          .op = op::sale,
+                          .cat = Money::whole(i + 1),
+                          .type = otherArticles,
+                          .qte = i + 1,
+                          .time = "09:00:00.00"});
+    }
+    // A full sheet, with the longest names of cards.
+    for (const int face : {5, 10, 20, 50, 100, 200})
+        addCard("JAWAL", Money::whole(face));
+    for (const QString type : {"BAYN EXP", "INWI", "MEDITEL EXP", "TELE-CARTE EXP"})
+        addCard(type, 100_dh);
+    Driver w(addWindows, "recap", books);
+    w.press("Tous");
+    const Printed sheet = w.reports().at(0);
+    EXPECT_THAT(sheet, HasLine("09:00:00 1 -1 -2 -3 -4 -5 -6 -7 -8"));
+
+    // The headings stand between the subtitle and the first row, those of the cards aligned on the right.
+    const std::vector<Word> words = wordsOf(sheet.pdf);
+    const auto boxOf = [&](const QString& text) {
+        const auto word = std::ranges::find(words, text, &Word::text);
+        return word == words.end() ? QRectF() : word->box;
+    };
+    const QRectF subtitle = boxOf("feuille"), heure = boxOf("Heure"), first = boxOf("Stock");
+    ASSERT_TRUE(subtitle.bottom() < heure.top() && heure.bottom() < first.top());
+    std::map<int, std::vector<Word>> columns;
+    for (const Word& word : words)
+        if (word.box.top() > subtitle.bottom() && word.box.bottom() < first.top())
+            columns[qRound(word.box.right())].push_back(word);
+    Texts headings;
+    for (auto& [right, column] : columns) {
+        std::ranges::sort(column, {}, [](const Word& word) { return word.box.top(); });
+        QString heading;
+        for (const Word& word : column) {
+            heading += word.text;
+            EXPECT_GE(word.box.height(), heure.height() * 3 / 4) << word.text.toStdString();
+        }
+        headings.push_back(heading.remove('-'));
+    }
+    for (QString name : names + Texts{"TELE-CARTE EXP 100", "MEDITEL EXP 100"})
+        EXPECT_TRUE(headings.contains(name.remove(' ').remove('-')))
+            << name.toStdString() << " in " << headings.join(", ").toStdString();
+}
+
 TEST_F(Movements, TheRegisterOfLinesKeepsCancellations)
 {
     const QString cancelledSale = "09/03/2026 4 Facture 3 annulée ALAMI INWI 50 47.50 4 190.00";

@@ -230,6 +230,7 @@ std::vector<Printed> Responder::reports()
 {
     std::vector<Printed> reports;
     for (auto [report, pdf] : std::exchange(pdfs_, {})) {
+        report.pdf = pdf;
         for (const QString& line : outputOf("pdftotext", {"-layout", pdf, "-"}).split('\n'))
             if (!line.simplified().isEmpty())
                 report.lines.push_back(line.simplified());

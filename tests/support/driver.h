@@ -21,6 +21,7 @@ struct Printed {
     bool onPaper = false; ///< printed through the printer dialog, as against previewed
     /// A line of the PDF's text for each line of the pages, with runs of blanks reduced to one.
     Texts lines;
+    QString pdf; ///< the file, while its driver lives
 
     QString text() const { return lines.join('\n'); }
 };

@@ -102,7 +102,7 @@ TEST_F(Cash, BankTransfersAreLimitedByTheRunningBalances)
     EXPECT_EQ(cash(2), Texts({"3|10/03/2026|SORTIE|99.60|0.00||||TRANSFERT VERS LA BANQUE    Versement",
                               "4|10/03/2026|ENTREE|99.60|99.60||||TRANSFERT DE LA BANQUE    Retrait"}));
     EXPECT_EQ(dump(books.banq, &BankEntry::op), Texts({"ENTREE", "SORTIE"}));
-    EXPECT_EQ(auditLog(), Texts({"TRANSFERT VERS LA BANQUE: 100", "TRANSFERT DE LA BANQUE: 100"}));
+    EXPECT_EQ(auditLog(), Texts({"TRANSFERT VERS LA BANQUE: 100", "TRANSFERT DE LA BANQUE:        100"}));
     w.press("ETAT DETAILLEE");
     expectLines(printed(w, "banq"), {"15/03/2026 Versement 99.60 99.60", "10/03/2026 Retrait 99.60 0.00"});
 }

@@ -11,10 +11,10 @@ QString dayOf(QDate day)
     return day.isValid() ? "Journée du " + shown(day) : "Journée sans date";
 }
 
-/// A sheet's columns are narrow: one word to a line.
+/// A sheet's columns are narrow: one word to a line, and the pager breaks a word that is too wide.
 QString cardHeading(const Card& card)
 {
-    return card.nom.simplified().replace(' ', '\n').replace('-', "-\n");
+    return card.nom.simplified().replace(' ', '\n');
 }
 
 /// The side of the document that a line belongs to, or that a counter-line undoes.
