@@ -8,7 +8,7 @@ using catalogue::Cost;
 using catalogue::Stock;
 
 LineEntry::LineEntry(Books& books, Range range, const QString& addCaption, int rateDigits)
-    : rtaux(new RateField("rtaux", rateDigits)), stock_(books, range),
+    : rtaux(new RateField("rtaux", rateDigits)), journal_(books.journal(range)), stock_(books, range),
       smallLots_(catalogue::lotList("smallLots", range)), mainLots_(catalogue::lotList("mainLots", range)),
       add_(new Button(
           addCaption, [this] { addLine(); }, Role::Confirm)),
@@ -124,11 +124,13 @@ void LineEntry::priceLeft()
     disable(rqte, add_);
     if (BaseWindow::of(rpv_)->isAbandoning())
         return;
-    if (stock_.isRated())
+    if (stock_.isRated()) {
         rtaux->set(rateOf(card_.cat, rpv_->value()));
-    else if (rpv_->isZero() ||
-             (Cost(rpv_->value()) < rpach_->value() &&
-              !ask("AVERTISSEMENT", "ATTENTION   VOUS   AVEZ   UN   DEFICIT   VOUS   VOULEZ   CONTINUER  ?")))
+        if (refused(checkStorable(journal_, line())))
+            return;
+    } else if (rpv_->isZero() ||
+               (Cost(rpv_->value()) < rpach_->value() &&
+                !ask("AVERTISSEMENT", "ATTENTION   VOUS   AVEZ   UN   DEFICIT   VOUS   VOULEZ   CONTINUER  ?")))
         return focusOn(rpv_);
     enable(rqte);
 }

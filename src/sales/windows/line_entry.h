@@ -59,6 +59,7 @@ private:
     void transferQuantityLeft();
     void endTransfer();
 
+    const Table<Line>& journal_;
     catalogue::Stock stock_;
     Card card_;
     Pricing pricing_ = Pricing::TypedRate;
