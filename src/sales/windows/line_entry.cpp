@@ -36,6 +36,8 @@ LineEntry::LineEntry(Books& books, Range range, const QString& addCaption, int r
         {}, down({across({label("DESIGNATION ARTICLE"), grow(rnom1), label("TAUX ACHAT"), rpach_}), transferPanel_,
                   across({rate, captioned("P.U...........:", rpv_, "Dhs"), captioned("QTE", rqte, "U"),
                           captioned("TOTAL.....:", rtot_, "Dhs"), slack, down({slack, add_})})}));
+    // A rate derived from a typed price can be as long as the price.
+    rtaux->setMinimumWidth(rpv_->sizeHint().width());
     rate->setHidden(!stock_.isRated());
     add_->setHidden(addCaption.isEmpty());
     clear();
