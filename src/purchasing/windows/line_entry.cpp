@@ -140,7 +140,8 @@ void LineEntry::pickCard(const Card& card)
 void LineEntry::priceLeft()
 {
     showLine();
-    if (refused(checkStorable(books_, range_, pricedLine())))
+    // The quantity is tested once it is typed again.
+    if (refused(checkStorable(books_, range_, withQuantity(pricedLine(), 0))))
         return disable(rqte_, add_);
     // With rates, a price of 0 is a rate of 100 %; a rate-free article is never free.
     if (isRated() || !rpach_->isZero())

@@ -128,7 +128,8 @@ void LineEntry::priceLeft()
         return;
     if (stock_.isRated()) {
         rtaux->set(rateOf(card_.cat, rpv_->value()));
-        if (refused(checkStorable(journal_, line())))
+        // The quantity is tested once it is typed again.
+        if (refused(checkStorable(journal_, Line{.op = op::sale, .taux = rtaux->value()})))
             return;
     } else if (rpv_->isZero() ||
                (Cost(rpv_->value()) < rpach_->value() &&
