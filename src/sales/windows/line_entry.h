@@ -67,7 +67,8 @@ private:
 
     List<Lot>* smallLots_;
     List<Lot>* mainLots_;
-    HundredthsField<catalogue::Cost, 5>* rpach_ = readOnly(new HundredthsField<catalogue::Cost, 5>("rpach"));
+    /// The rate of a lot bought at a typed price can be far below zero.
+    HundredthsField<catalogue::Cost, 5>* rpach_ = readOnly(new HundredthsField<catalogue::Cost, 5>("rpach", 11));
     MoneyField* rpv_ = new MoneyField("rpv");
     MoneyField* rtot_ = readOnly(new MoneyField("rtot"));
     Button* add_;
