@@ -47,6 +47,7 @@ TEST_F(LargePurchases, AVoucherAndAnOrderStoreTheRateOfAnyPriceThatItsFieldsHold
         EXPECT_FALSE(w.isEnabled("rqte"));
         w.enter("rpach", "1000000.99");
         EXPECT_EQ(w.text("rtaux"), "-99 999 999.00");
+        w.snapshot("-large-rate");
         w.enter("rqte", "1");
         w.press("AJJOUTER>");
         if (window == "bcomm") {
@@ -75,6 +76,10 @@ TEST_F(LargePurchases, AVoucherRefusesALineOrATotalThatItsFieldsWouldNotHold)
     w.pick("cards", "UNITE");
     add(w, "2", "500000");
     EXPECT_EQ(w.messages(), Texts({tooLarge}));
+    w.pick("cards", "UNITE");
+    w.enter("rpach", "1000000");
+    w.enter("rqte", "9999");
+    w.snapshot("-large-line");
     add(w, "2", "499999");
     EXPECT_EQ(w.text("rtotgen"), "9 999 999 998.00");
     w.enter("rav", "0");

@@ -80,6 +80,7 @@ TEST_F(LargeAmounts, AnInvoiceRefusesALineOrATotalThatItsFieldsWouldNotHold)
     EXPECT_EQ(w.messages(), Texts({tooLarge}));
     EXPECT_FALSE(w.isEnabled("AJJOUTER>"));
     w.enter("rqte", "9998");
+    w.snapshot("-large-line");
     w.press("AJJOUTER>");
 
     // The same lot joins the line, at its price.
@@ -99,6 +100,7 @@ TEST_F(LargeAmounts, AnInvoiceRefusesALineOrATotalThatItsFieldsWouldNotHold)
     w.enter("rqte", "499999");
     w.press("AJJOUTER>");
     EXPECT_EQ(w.text("rtotgen"), "9 999 999 998.00");
+    w.snapshot("-large-total");
     w.enter("rav", "0");
     w.press("VALIDER LA FACTURE");
     EXPECT_EQ(w.messages(), Texts());

@@ -70,7 +70,8 @@ private:
     /// The rate of a lot bought at a typed price can be far below zero.
     HundredthsField<catalogue::Cost, 5>* rpach_ = readOnly(new HundredthsField<catalogue::Cost, 5>("rpach", 11));
     MoneyField* rpv_ = new MoneyField("rpv");
-    MoneyField* rtot_ = readOnly(new MoneyField("rtot"));
+    /// A line total may take every digit of its field.
+    MoneyField* rtot_ = readOnly(new MoneyField("rtot", 11));
     Button* add_;
     WholeField* rqte0_ = new WholeField("rqte0", 6, Sign::Any);
     WholeField* rqte1_ = readOnly(new WholeField("rqte1"));
