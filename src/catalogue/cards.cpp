@@ -27,6 +27,15 @@ Card newCard(const QString& type, Money face, const QString& typedName, Whole th
             .nom = named ? upper(typedName) : cardName(type, face)};
 }
 
+Verdict checkFace(const Books& books, Money face)
+{
+    const auto bySize = [](const QString& type) { return type.size(); };
+    const QString longest = *std::ranges::max_element(operators, {}, bySize) + expressSuffix;
+    if (!books.cat.holds(&Card::nom, cardName(longest, face)))
+        return amountTooLarge("AVERTISSEMENT");
+    return {};
+}
+
 std::optional<Card> addCard(Books& books, Range range, const Card& card)
 {
     Table<Card>& cards = Stock(books, range).catalogue();

@@ -1,13 +1,15 @@
 // The catalogue. A card is told by its face value and its type, a rate-free article by its name.
 #pragma once
 
-#include "data/books.h"
+#include "data/ledger.h"
 
 namespace korvale::catalogue {
 
 /// A card of the catalogue's making; only another article can be given a name of its own.
 Card newCard(const QString& type, Money face, const QString& typedName, Whole threshold);
 
+/// Refuses a face value that the name of some card would not hold: the longest, of an operator's express cards.
+Verdict checkFace(const Books& books, Money face);
 /// Adds a card, unless it or its name is already there: that card is then answered.
 std::optional<Card> addCard(Books& books, Range range, const Card& card);
 void setThreshold(Books& books, Range range, const Card& card, Whole threshold);

@@ -162,6 +162,13 @@ void Stock::record(const Transfer& transfer)
     });
 }
 
+Verdict Stock::checkRate(Rate rate) const
+{
+    if (lots_.holds(&Lot::taux, rate))
+        return {};
+    return amountTooLarge("ATTENTION");
+}
+
 void Stock::setInitial(const LotKey& key, Money price, Whole inMain, Whole inSmall)
 {
     books_.commit([&] {

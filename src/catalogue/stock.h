@@ -78,6 +78,8 @@ public:
     /// Writes the audit line and both lots.
     void record(const Transfer& transfer);
 
+    /// Refuses a purchase rate that the lots would not store whole.
+    Verdict checkRate(Rate rate) const;
     /// Sets both lots of a card, and its total to the sum of all its lots.
     void setInitial(const LotKey& key, Money price, Whole inMain, Whole inSmall);
 

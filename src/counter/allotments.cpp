@@ -54,12 +54,24 @@ Verdict Counter::checkQuantity(QDate date, const Line& line) const
     return {};
 }
 
+Verdict Counter::checkLine(QDate date, const Line& line) const
+{
+    if (const Verdict lacking = checkQuantity(date, line))
+        return lacking;
+    if (const Verdict verdict = sales::checkStorable(table_, line))
+        return verdict;
+    if (const Verdict verdict = sales::checkStorable(books_.atf, line))
+        return verdict;
+    const Money total = line.tot + table_.sum(&Line::tot, ofDate(date));
+    return sales::checkStorable(books_.atf, {total, {}}, "ATTENTION");
+}
+
 Verdict Counter::allot(QDate date, const QString& holder, const Line& line)
 {
     if (const Verdict closed = checkOpen(date))
         return closed;
-    if (const Verdict lacking = checkQuantity(date, line))
-        return lacking;
+    if (const Verdict refused = checkLine(date, line))
+        return refused;
     Allotment allotment{line, 1, holder};
     allotment.date = date;
     allotment.cli = counterClient;

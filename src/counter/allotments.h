@@ -28,8 +28,9 @@ public:
     std::vector<Allotment> allotments(QDate date) const;
     /// Refuses a date that is already invoiced.
     Verdict checkOpen(QDate date) const;
-    /// Refuses a sale line that its lot does not hold on top of the date's open allotments.
-    Verdict checkQuantity(QDate date, const Line& line) const;
+    /// Refuses a sale line that its lot does not hold on top of the date's open allotments, or that would make an
+    /// allotment or the date's invoice too large to be stored.
+    Verdict checkLine(QDate date, const Line& line) const;
 
     /// `line` comes from `sales::saleLine`.
     Verdict allot(QDate date, const QString& holder, const Line& line);
@@ -42,6 +43,7 @@ public:
 
 private:
     sales::Origin origin() const;
+    Verdict checkQuantity(QDate date, const Line& line) const;
 
     Books& books_;
     Desk desk_;

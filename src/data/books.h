@@ -100,6 +100,7 @@ struct Books : dbf::Folder {
     Table<DayMovement> bis{*this, "bis", Work};
 
     Table<Line>& journal(Range range) { return range == Range::Rated ? atf : atf10; }
+    const Table<Line>& journal(Range range) const { return range == Range::Rated ? atf : atf10; }
 
     /// Fails on the first table that is missing or damaged.
     void check();

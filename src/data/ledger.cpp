@@ -132,4 +132,9 @@ QString lineTime()
     return now().time.toString("HH:mm:ss.zzz").chopped(1);
 }
 
+Refusal amountTooLarge(const QString& title)
+{
+    return {title, "MONTANT TROP GRAND............"};
+}
+
 } // namespace korvale

@@ -54,4 +54,7 @@ Verdict checkCashDate(const Books& books, QDate date);
 /// The time of day as a journal line holds it.
 QString lineTime();
 
+/// The refusal of an amount, or of a rate that a typed price derives, that its field would not hold whole.
+Refusal amountTooLarge(const QString& title);
+
 } // namespace korvale

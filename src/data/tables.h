@@ -13,7 +13,8 @@ constexpr int whole = 10;
 constexpr int amount = 13;
 constexpr int balance = 16;
 constexpr int face = 11;
-constexpr int rate = 9; ///< a rate derived from a price can be far below zero
+/// A rate derived from a price can be far below zero: an article of 1 sold at 1,000,000 is at -99,999,900 %.
+constexpr int rate = 12;
 constexpr int partyRate = 5;
 constexpr int card = 20;
 constexpr int party = 100;

@@ -276,6 +276,21 @@ void writeNumber(const Field& field, char* record, qint64 units, int decimals)
     std::memset(first, ' ', std::size_t(out - first));
 }
 
+bool holdsNumber(const Field& field, qint64 units, int decimals)
+{
+    if (field.width == 0)
+        return true;
+    Field alone = field;
+    alone.offset = 0;
+    std::string scratch(std::size_t(field.width), ' ');
+    try {
+        writeNumber(alone, scratch.data(), units, decimals);
+        return true;
+    } catch (const BadValue&) {
+        return false;
+    }
+}
+
 void writeMoment(const Field& field, char* record, const Moment& moment)
 {
     char* out = record + field.offset;

@@ -65,6 +65,8 @@ QByteArray readObject(const Field& field, const char* record, std::string_view o
 
 void writeText(const Field& field, char* record, QStringView text, Overflow overflow);
 void writeNumber(const Field& field, char* record, qint64 units, int decimals);
+/// Whether `writeNumber` would store the number whole. A field of width 0, which a table lacks, takes anything.
+bool holdsNumber(const Field& field, qint64 units, int decimals);
 void writeMoment(const Field& field, char* record, const Moment& moment);
 /// Adds the object to the image of an object file, which starts as `emptyObjectFile()`.
 void writeObject(const Field& field, char* record, const QByteArray& object, std::string& objectFile);

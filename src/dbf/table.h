@@ -215,6 +215,24 @@ public:
         return texts;
     }
 
+    /// Whether the file's own field for the member can store the value, as wide as the file was made. A member that
+    /// the table does not store takes anything.
+    template <FixedPoint T, class Owner> bool holds(T Owner::*member, T value) const
+    {
+        bool fits = true;
+        read([&](const TableFile& file) {
+            fits = holdsNumber(file.layout().fieldOf(offsetOf<R>(member)), value.units(), T::decimals);
+        });
+        return fits;
+    }
+
+    template <class Owner> bool holds(QString Owner::*member, const QString& text) const
+    {
+        int width = 0;
+        read([&](const TableFile& file) { width = file.layout().fieldOf(offsetOf<R>(member)).width; });
+        return width == 0 || text.size() <= width;
+    }
+
     template <class T, class Owner, class Test = EveryRow> T sum(T Owner::*member, Test test = {}) const
     {
         T total{};

@@ -9,6 +9,18 @@ void carryTotal(Books& books, Whole order)
     books.bn.updateFirst(where(&PurchaseOrder::num, order), [&](PurchaseOrder& header) { header.mont = total; });
 }
 
+/// Refuses a line that the order, or the voucher that it will become, would not store whole beside `others`.
+Verdict checkOrderLine(const Books& books, const std::vector<Line>& others, const Line& line)
+{
+    if (const Verdict verdict = checkAddition(books, Range::Rated, others, line))
+        return verdict;
+    if (const Verdict verdict = sales::checkStorable(books.bcomm, line))
+        return verdict;
+    if (!books.bn.holds(&PurchaseOrder::mont, sumOf(others, &Line::tot) + line.tot))
+        return amountTooLarge("AVERTISSEMENT");
+    return {};
+}
+
 } // namespace
 
 std::vector<PurchaseOrder> openOrders(const Books& books)
@@ -33,6 +45,10 @@ Verdict addToOrder(Books& books, const PurchaseOrder& order, const Line& line)
         return Refusal{"AVERTISSEMENT", "CE BON DE COMMANDE EST DEJA EXPLOITE OU SUPPRIME"};
     if (const Verdict verdict = checkLine(line))
         return verdict;
+    std::vector<Line> others = orderLines(books, order.num);
+    std::erase_if(others, [&](const Line& listed) { return replaces(listed, line); });
+    if (const Verdict verdict = checkOrderLine(books, others, line))
+        return verdict;
     books.commit([&] {
         if (!header)
             books.bn.append(order);
@@ -53,6 +69,10 @@ Verdict setOrderedQuantity(Books& books, Whole order, std::size_t rank, Whole qu
         return Refusal{"AVERTISSEMENT", "CETTE LIGNE NE FIGURE PAS SUR LE BON DE COMMANDE"};
     const Stored<Line> line{withQuantity(books.bcomm.at(places[rank]), quantity), places[rank]};
     if (const Verdict verdict = checkLine(line))
+        return verdict;
+    std::vector<Line> others = orderLines(books, order);
+    others.erase(others.begin() + std::ptrdiff_t(rank));
+    if (const Verdict verdict = checkOrderLine(books, others, line))
         return verdict;
     books.commit([&] {
         books.bcomm.update(line);

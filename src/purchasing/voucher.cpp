@@ -26,9 +26,14 @@ Verdict check(const Books& books, const Voucher& voucher, const NextDocument& ne
 {
     if (voucher.lines.empty())
         return Refusal{"AVERTISSEMENT", "CE BON N'A AUCUN ARTICLE"};
-    for (const Line& line : voucher.lines)
+    for (const Line& line : voucher.lines) {
         if (const Verdict verdict = checkLine(line))
             return verdict;
+        if (const Verdict verdict = checkStorable(books, voucher.range(), line))
+            return verdict;
+    }
+    if (const Verdict verdict = sales::checkStorable(books.journal(voucher.range()), voucher.amounts()))
+        return verdict;
     // An order keeps the date on which it was placed, however late the goods arrive.
     if (const Verdict verdict = next.checkDate(voucher.date); verdict && voucher.origin != Origin::Order)
         return verdict;
@@ -121,6 +126,25 @@ Verdict checkLine(const Line& line)
     if (line.qte < 0 || line.pach < Money())
         return Refusal{"AVERTISSEMENT", "QUANTITE OU PRIX NON VALIDE"};
     return {};
+}
+
+Verdict checkStorable(const Books& books, Range range, const Line& line)
+{
+    const Table<Lot>& lots = range == Range::Rated ? books.frrk : books.frrk10;
+    if (!lots.holds(&Lot::taux, line.taux) || !lots.holds(&Lot::tauxx, line.tauxx))
+        return amountTooLarge("AVERTISSEMENT");
+    return sales::checkStorable(books.journal(range), line);
+}
+
+Verdict checkAddition(const Books& books, Range range, const std::vector<Line>& listed, const Line& line)
+{
+    if (const Verdict verdict = checkStorable(books, range, line))
+        return verdict;
+    Money total = line.tot;
+    for (const Line& other : listed)
+        if (!replaces(other, line))
+            total += other.tot;
+    return sales::checkStorable(books.journal(range), {total, {}});
 }
 
 Verdict checkAdvance(const Books& books, Range range, Money advance)

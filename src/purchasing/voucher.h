@@ -42,6 +42,10 @@ QString boxOf(Range range);
 
 /// Refuses a negative quantity or price.
 Verdict checkLine(const Line& line);
+/// Refuses a line whose rates or total the journal or the lots would not store whole.
+Verdict checkStorable(const Books& books, Range range, const Line& line);
+/// The same, and refuses a line that would make the document's total too large. `listed` are the document's lines.
+Verdict checkAddition(const Books& books, Range range, const std::vector<Line>& listed, const Line& line);
 /// An advance must be in the safe; for rate-free goods, in the cash as a whole.
 Verdict checkAdvance(const Books& books, Range range, Money advance);
 

@@ -29,6 +29,14 @@ Amounts Document::amountsToReverse() const
     return {billed.total - returned, billed.paid - (returned - offTheRest)};
 }
 
+Verdict checkStorable(const Table<Line>& journal, Amounts amounts, const QString& title)
+{
+    if (journal.holds(&Line::totgen, amounts.total) && journal.holds(&Line::av, amounts.paid) &&
+        journal.holds(&Line::reste, amounts.rest()))
+        return {};
+    return amountTooLarge(title);
+}
+
 Whole movementOf(const Table<Line>& journal, Side side, Whole number)
 {
     const auto line = number ? journal.find(where(numberField(side), number)) : std::nullopt;
@@ -126,7 +134,24 @@ void Draft::put(const Line& line, const SameLine& same)
                         [&](Line& stored) { stored = line; });
 }
 
-void Draft::join(Line line)
+Verdict Draft::checkPut(const Line& line, const SameLine& same) const
+{
+    // Both tables: the journal may be older, and narrower, than the work table.
+    for (const Table<Line>* table : {static_cast<const Table<Line>*>(&art_), &journal_})
+        if (const Verdict verdict = checkStorable(*table, line))
+            return verdict;
+    Money total = line.tot;
+    bool replaced = false;
+    art_.scan([&](const Row<Line>& row) {
+        if (!replaced && same(row.record(), line))
+            replaced = true;
+        else
+            total += row[&Line::tot];
+    });
+    return checkStorable(journal_, {total, {}}, entryTitle(line));
+}
+
+Line Draft::joined(Line line) const
 {
     if (const auto earlier = art_.find([&](const Row<Line>& row) { return sameLot(row.record(), line); })) {
         const Whole quantity = earlier->qte + line.qte;
@@ -134,7 +159,7 @@ void Draft::join(Line line)
         line.qte = quantity;
         line.tot = line.pv * quantity;
     }
-    put(line, sameLot);
+    return line;
 }
 
 } // namespace korvale::sales

@@ -49,6 +49,23 @@ struct Document {
     Amounts amountsToReverse() const;
 };
 
+/// The title under which the entry of a line refuses it: that of a sale's entry, or of a voucher's.
+inline QString entryTitle(const Line& line)
+{
+    return line.op == op::sale ? "ATTENTION" : "AVERTISSEMENT";
+}
+
+/// Refuses a line whose rates or total the table would not store whole.
+template <class R> Verdict checkStorable(const Table<R>& table, const Line& line)
+{
+    if (table.holds(&Line::taux, line.taux) && table.holds(&Line::tauxx, line.tauxx) &&
+        table.holds(&Line::tot, line.tot))
+        return {};
+    return amountTooLarge(entryTitle(line));
+}
+/// Refuses a document whose total, payment or rest its journal would not store whole.
+Verdict checkStorable(const Table<Line>& journal, Amounts amounts, const QString& title = "AVERTISSEMENT");
+
 /// The movement number of the first line that bears a document number; 0 when there is none.
 Whole movementOf(const Table<Line>& journal, Side side, Whole number);
 /// The document of this invoice or voucher number.
@@ -73,7 +90,11 @@ bool sameLot(const Line& a, const Line& b);
 /// The lines of the document being entered. They live in the work table `art`, which a new draft empties.
 class Draft {
 public:
-    explicit Draft(Books& books) : art_(books.art) { clear(); }
+    /// The lines will go to the journal of `range`.
+    explicit Draft(Books& books, Range range = Range::Rated) : art_(books.art), journal_(books.journal(range))
+    {
+        clear();
+    }
 
     std::vector<Line> lines() const { return art_.all(); }
     Money total() const { return art_.sum(&Line::tot); }
@@ -87,12 +108,21 @@ public:
     /// Replaces the same line, or adds the line when there is none.
     void put(const Line& line, const SameLine& same);
     /// Adds a sale line; to a line of the same lot it only adds its quantity, at that line's price.
-    void join(Line line);
+    void join(const Line& line) { put(joined(line), sameLot); }
+
+    /// Refuses a line that `put` would store if it, or the draft's total with it, would be too large to be stored.
+    Verdict checkPut(const Line& line, const SameLine& same) const;
+    /// The same for a line that `join` would add.
+    Verdict checkJoin(const Line& line) const { return checkPut(joined(line), sameLot); }
     /// Removes every line of a card.
     void remove(const QString& card) { art_.removeAll(where(&Line::nom, card)); }
 
 private:
+    /// The line that `join` stores.
+    Line joined(Line line) const;
+
     Table<Line>& art_;
+    const Table<Line>& journal_;
 };
 
 } // namespace korvale::sales

@@ -10,6 +10,16 @@ bool isCounter(Origin origin)
     return origin == Origin::Counter || origin == Origin::TwoPageCounter;
 }
 
+/// What the journal would not store is refused before anything is written, even the audit line.
+Verdict checkFits(const Books& books, const Sale& sale)
+{
+    const Table<Line>& journal = books.journal(sale.range());
+    for (const Line& line : sale.lines)
+        if (const Verdict verdict = checkStorable(journal, line))
+            return verdict;
+    return checkStorable(journal, sale.amounts());
+}
+
 Verdict check(Books& books, const Sale& sale)
 {
     if (!sale.mayOwe && sale.amounts().rest().abs() >= Money::whole(1))
@@ -109,6 +119,8 @@ Verdict recordSale(Books& books, const Sale& sale)
 {
     if (sale.lines.empty())
         return Refusal{"AVERTISSEMENT", "CETTE FACTURE N'A AUCUN ARTICLE"};
+    if (const Verdict verdict = checkFits(books, sale))
+        return verdict;
     if (const Verdict verdict = check(books, sale)) {
         noteRefusedSale(books, sale);
         return verdict;

@@ -123,7 +123,10 @@ public:
             rtype_->set(otherArticles);
             enable(rcat_);
         });
-        rcat_->onLeave([this] { startAt(save_); });
+        rcat_->onLeave([this] {
+            if (!refused(checkFace(books_, rcat_->value())))
+                startAt(save_);
+        });
         layOut(down({bar_, grow(form({{"NATURE", rtype1_},
                                       {"", rexpress_},
                                       {"TYPE", rtype_},

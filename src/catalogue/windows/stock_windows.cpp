@@ -123,6 +123,8 @@ public:
         rtaux_->onLeave([this] { enable(rqte1_, rqte2_); });
         rpach_->onLeave([this] {
             rtaux_->set(rateOf(card_.cat, rpach_->value()));
+            if (stock_.isRated() && refused(stock_.checkRate(rtaux_->value())))
+                return;
             enable(rqte1_, rqte2_);
         });
         for (WholeField* quantity : {rqte1_, rqte2_}) {

@@ -24,7 +24,7 @@ AllotmentWindow::AllotmentWindow(Books& books, Desk desk, const QString& caption
       validate_(addButton("VALIDER LA FACTURE", Role::Confirm, [this] { validate(); }))
 {
     rdate_->set(today());
-    entry_.check = [this](const Line& line) { return counter_.checkQuantity(rdate_->value(), line); };
+    entry_.check = [this](const Line& line) { return counter_.checkLine(rdate_->value(), line); };
     entry_.add = [this](const Line& line) { record(line); };
     allotments_->setAside();
     payment_->rav->onLeave([this] {

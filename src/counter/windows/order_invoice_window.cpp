@@ -19,7 +19,11 @@ public:
         rnom_->onLeave([this] { clientChosen(); });
         ordered_->onPick([this](const OrderLine& line) { take(order_.lineOf(line.nom)); });
         entry_.offerTransfer();
-        entry_.check = [this](const Line& line) { return checkQuantity(books_, sale_.origin, line); };
+        entry_.check = [this](const Line& line) {
+            if (const Verdict verdict = checkQuantity(books_, sale_.origin, line))
+                return verdict;
+            return draft_.checkPut(line, sales::sameLot);
+        };
         entry_.add = [this](const Line& line) { addLine(line); };
         lines_->onPick([this](const Line& line) { removeCard(line.nom); });
         payment_->rav->onLeave([this] {

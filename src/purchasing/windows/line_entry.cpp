@@ -17,10 +17,12 @@ Columns<Card> cardColumns(Range range)
 } // namespace
 
 LineEntry::LineEntry(Books& books, Range range)
-    : range_(range), stock_(books, range), cards_(books, range, cardColumns(range))
+    : range_(range), books_(books), stock_(books, range), cards_(books, range, cardColumns(range))
 {
     const auto addLine = [this] {
-        add(!reloaded_ && roff_->value() == Offered ? offered(pricedLine()) : pricedLine());
+        const Line line = !reloaded_ && roff_->value() == Offered ? offered(pricedLine()) : pricedLine();
+        if (!refused(checkAddition(books_, range_, listed(), line)))
+            add(line);
     };
     add_ = new Button("AJJOUTER>", addLine, Role::Confirm);
     cards_.familyPressed = [this](const QString& family) {
@@ -138,6 +140,9 @@ void LineEntry::pickCard(const Card& card)
 void LineEntry::priceLeft()
 {
     showLine();
+    // The quantity is tested once it is typed again.
+    if (refused(checkStorable(books_, range_, withQuantity(pricedLine(), 0))))
+        return disable(rqte_, add_);
     // With rates, a price of 0 is a rate of 100 %; a rate-free article is never free.
     if (isRated() || !rpach_->isZero())
         return enable(rqte_);

@@ -44,6 +44,7 @@ private:
     void quantityLeft();
 
     const Range range_;
+    const Books& books_;
     catalogue::Stock stock_;
     catalogue::CardPicker cards_;
     std::optional<Rates> rates_; ///< set while the entry is open

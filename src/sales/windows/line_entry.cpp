@@ -8,7 +8,7 @@ using catalogue::Cost;
 using catalogue::Stock;
 
 LineEntry::LineEntry(Books& books, Range range, const QString& addCaption, int rateDigits)
-    : rtaux(new RateField("rtaux", rateDigits)), stock_(books, range),
+    : rtaux(new RateField("rtaux", rateDigits)), journal_(books.journal(range)), stock_(books, range),
       smallLots_(catalogue::lotList("smallLots", range)), mainLots_(catalogue::lotList("mainLots", range)),
       add_(new Button(
           addCaption, [this] { addLine(); }, Role::Confirm)),
@@ -36,6 +36,8 @@ LineEntry::LineEntry(Books& books, Range range, const QString& addCaption, int r
         {}, down({across({label("DESIGNATION ARTICLE"), grow(rnom1), label("TAUX ACHAT"), rpach_}), transferPanel_,
                   across({rate, captioned("P.U...........:", rpv_, "Dhs"), captioned("QTE", rqte, "U"),
                           captioned("TOTAL.....:", rtot_, "Dhs"), slack, down({slack, add_})})}));
+    // A rate derived from a typed price can be as long as the price.
+    rtaux->setMinimumWidth(rpv_->sizeHint().width());
     rate->setHidden(!stock_.isRated());
     add_->setHidden(addCaption.isEmpty());
     clear();
@@ -120,11 +122,14 @@ void LineEntry::rateLeft()
 void LineEntry::priceLeft()
 {
     disable(rqte, add_);
-    if (stock_.isRated())
+    if (stock_.isRated()) {
         rtaux->set(rateOf(card_.cat, rpv_->value()));
-    else if (rpv_->isZero() ||
-             (Cost(rpv_->value()) < rpach_->value() &&
-              !ask("AVERTISSEMENT", "ATTENTION   VOUS   AVEZ   UN   DEFICIT   VOUS   VOULEZ   CONTINUER  ?")))
+        // The quantity is tested once it is typed again.
+        if (refused(checkStorable(journal_, Line{.op = op::sale, .taux = rtaux->value()})))
+            return;
+    } else if (rpv_->isZero() ||
+               (Cost(rpv_->value()) < rpach_->value() &&
+                !ask("AVERTISSEMENT", "ATTENTION   VOUS   AVEZ   UN   DEFICIT   VOUS   VOULEZ   CONTINUER  ?")))
         return focusOn(rpv_);
     enable(rqte);
 }

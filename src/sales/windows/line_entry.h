@@ -59,6 +59,7 @@ private:
     void transferQuantityLeft();
     void endTransfer();
 
+    const Table<Line>& journal_;
     catalogue::Stock stock_;
     Card card_;
     Pricing pricing_ = Pricing::TypedRate;
@@ -66,9 +67,11 @@ private:
 
     List<Lot>* smallLots_;
     List<Lot>* mainLots_;
-    HundredthsField<catalogue::Cost, 5>* rpach_ = readOnly(new HundredthsField<catalogue::Cost, 5>("rpach"));
+    /// The rate of a lot bought at a typed price can be far below zero.
+    HundredthsField<catalogue::Cost, 5>* rpach_ = readOnly(new HundredthsField<catalogue::Cost, 5>("rpach", 11));
     MoneyField* rpv_ = new MoneyField("rpv");
-    MoneyField* rtot_ = readOnly(new MoneyField("rtot"));
+    /// A line total may take every digit of its field.
+    MoneyField* rtot_ = readOnly(new MoneyField("rtot", 11));
     Button* add_;
     WholeField* rqte0_ = new WholeField("rqte0", 6, Sign::Any);
     WholeField* rqte1_ = readOnly(new WholeField("rqte1"));

@@ -7,7 +7,7 @@ namespace korvale::sales {
 List<Line>* invoiceLines(Range range)
 {
     const Columns<Line> rated = {
-        {"RECHARGE", &Line::nom, 17}, {"QTE", &Line::qte, 5}, {"Type", &Line::type, 13}, {"Cat", &Line::cat, 7}};
+        {"RECHARGE", &Line::nom, 17}, {"QTE", &Line::qte, 6}, {"Type", &Line::type, 13}, {"Cat", &Line::cat, 7}};
     const Columns<Line> rateFree = {{"ARTICLE", &Line::nom, 36}, {"QTE", &Line::qte}};
     auto* list = new List<Line>("lines", range == Range::Rated ? rated : rateFree);
     list->setAside();

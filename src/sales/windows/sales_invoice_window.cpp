@@ -25,7 +25,10 @@ public:
         cards_.list->onPick([this](const Card& card) { cardPicked(card); });
         cards_.list->onPickNothing([this] { refused(catalogue::unknownCard({books_, range_})); });
         entry_.check = [this](const Line& line) {
-            return checkQuantity(books_, origin(), line, isRated() ? draft_.takenFromLotOf(line) : 0);
+            if (const Verdict verdict =
+                    checkQuantity(books_, origin(), line, isRated() ? draft_.takenFromLotOf(line) : 0))
+                return verdict;
+            return isRated() ? draft_.checkJoin(line) : draft_.checkPut(line, sameLot);
         };
         entry_.add = [this](const Line& line) { addLine(line); };
         if (isRated())
@@ -248,7 +251,7 @@ private:
     }
 
     const Range range_;
-    Draft draft_{books_};
+    Draft draft_{books_, range_};
     Whole rnum_ = 0;
     std::optional<Client> client_; ///< set for a client entitled to credit
     const QStringList clients_ = catalogue::partyNames(books_, Side::Client);
