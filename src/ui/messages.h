@@ -21,6 +21,9 @@ inline void refuse(const QString& title, const QString& text)
 {
     refused(Refusal{title, text});
 }
+/// Puts the question, if there is one. Non then counts as a refusal that has been said. A field left for "ANNULER"
+/// or "RETOUR" asks nothing and stops there.
+bool declined(const std::optional<Question>& question);
 
 /// The one place where a failure of the disk or of a file is caught and shown. False after one.
 bool guarded(const Action& action);

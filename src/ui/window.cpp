@@ -407,6 +407,20 @@ bool refused(const Verdict& verdict)
     return true;
 }
 
+bool declined(const std::optional<Question>& question)
+{
+    if (!question)
+        return false;
+    BaseWindow* window = BaseWindow::top();
+    if (window && window->isAbandoning())
+        return true;
+    if (ask(question->title, question->text))
+        return false;
+    if (window)
+        window->refused_ = true;
+    return true;
+}
+
 void startAt(QWidget* control)
 {
     control->setEnabled(true);

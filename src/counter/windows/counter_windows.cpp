@@ -33,7 +33,7 @@ protected:
         rdatev_->onLeave([this] {
             if (isAbandoning())
                 return;
-            if (rdatev_->hasDate())
+            if (rdatev_->hasDate() && rdatev_->takes())
                 return invoiceDateLeft(rdatev_->value());
             closePayment();
             focusOn(rdatev_);
