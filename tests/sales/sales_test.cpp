@@ -230,9 +230,10 @@ TEST_F(Sales, ADateAfterTodayIsRecordedOnlyOnceConfirmedAndThenHoldsBackEarlierO
     EXPECT_EQ(w.text("rdate"), "29/12/2062");
     EXPECT_EQ(w.focus(), "rdate");
     EXPECT_FALSE(w.isEnabled("rch"));
+    w.press("ANNULER");
 
     w.answer(true);
-    w.type("\n\nA\n\n\n\n3\n\n10\n\n");
+    w.type("\n29122062\n\nA\n\n\n\n3\n\n10\n\n");
     EXPECT_EQ(w.messages(), Texts({question}));
     EXPECT_EQ(dump(books.atf, &Line::date, &Line::nom, &Line::qte), Texts({"29/12/2062|JAWAL 10|3"}));
     EXPECT_EQ(dump(books.san, &CashEntry::date, &CashEntry::mont), Texts({"29/12/2062|10.00"}));
