@@ -127,6 +127,13 @@ Verdict checkCashDate(const Books& books, QDate date)
     return {};
 }
 
+std::optional<Question> askIfLater(QDate date, const QString& typed)
+{
+    if (date <= today())
+        return {};
+    return Question{"CONFIRMATION", "LA DATE " + typed + " EST POSTERIEURE A AUJOURD'HUI, CONFIRMEZ VOUS ?"};
+}
+
 QString lineTime()
 {
     return now().time.toString("HH:mm:ss.zzz").chopped(1);

@@ -13,6 +13,12 @@ struct Refusal {
 /// Empty when the rule agrees.
 using Verdict = std::optional<Refusal>;
 
+/// What a rule asks before it goes on, in the words that the user reads. Non stops it as a refusal would.
+struct Question {
+    QString title;
+    QString text;
+};
+
 /// The two sides of the shop's trade: invoices to clients, vouchers from suppliers.
 enum class Side { Client, Supplier };
 
@@ -50,6 +56,10 @@ NextDocument nextDocument(const Table<Line>& journal);
 
 /// A cash operation cannot be dated before the last one stored.
 Verdict checkCashDate(const Books& books, QDate date);
+
+/// A document or a cash operation dated after today holds back every one dated before it, so that a slip of the year
+/// could lock the books for years: such a date is asked about first. `typed` is the date as its field shows it.
+std::optional<Question> askIfLater(QDate date, const QString& typed);
 
 /// The time of day as a journal line holds it.
 QString lineTime();

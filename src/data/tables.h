@@ -690,7 +690,8 @@ struct ChartPoint {
 struct Chart {
     QByteArray olegraph; ///< its data text
 
-    static dbf::Columns<Chart> columns() { return {{"olegraph", &Chart::olegraph}}; }
+    /// Our own text takes a few hundred bytes; a folder taken over from elsewhere may hold a chart object of its own.
+    static dbf::Columns<Chart> columns() { return {{"olegraph", &Chart::olegraph, 1 << 20}}; }
 };
 
 /// What entered and left of one card over a period.

@@ -39,6 +39,7 @@ struct Column {
     int width;
     int decimals = 0;
     Overflow overflow = Overflow::Fail;
+    std::int64_t largest = 0; ///< for an object, the most bytes that it may hold
 };
 
 template <class R> inline const R blankRecord{};
@@ -60,7 +61,9 @@ template <class R> struct ColumnOf : Column {
     {}
     ColumnOf(const char* name, QDate R::*m) : Column{name, offsetOf<R>(m), 'D', 8} {}
     ColumnOf(const char* name, Moment R::*m) : Column{name, offsetOf<R>(m), 'T', 8} {}
-    ColumnOf(const char* name, QByteArray R::*m) : Column{name, offsetOf<R>(m), 'G', 4} {}
+    ColumnOf(const char* name, QByteArray R::*m, std::int64_t largest)
+        : Column{name, offsetOf<R>(m), 'G', 4, 0, Overflow::Fail, largest}
+    {}
 };
 
 /// The fields of a table of `R`. A member that has no column is not stored, and reads as empty.

@@ -67,13 +67,25 @@ void Folder::settle()
 void Folder::recover()
 {
     if (disk().exists(path_ / journalName)) {
-        if (const std::string journal = File(path_ / journalName, Disk::Mode::Read).readAll(); !journal.empty()) {
+        if (const std::string journal = readJournal(); !journal.empty()) {
             settled_ = false;
             Undo::parse(journal).rollBack(path_);
             dropJournal();
         }
     }
     settled_ = true;
+}
+
+std::string Folder::readJournal() const
+{
+    const File journal(path_ / journalName, Disk::Mode::Read);
+    const std::int64_t size = journal.size();
+    // No commit could have written so much: it is damage, never obeyed, and it stays where it is, since what it was
+    // meant to undo cannot be told.
+    if (size > 0 && size > Undo::largest(path_))
+        throw Error(journal.path(), "journal des enregistrements endommagé, plus grand que tout ce qu'un "
+                                    "enregistrement peut y écrire ; il n'est pas appliqué");
+    return journal.readAll();
 }
 
 void Folder::land()

@@ -57,6 +57,7 @@ private:
     /// Rolls back now what may still wait to be, before it could undo later writes.
     void settle();
     void recover();
+    std::string readJournal() const;
     void land();
     void discard() noexcept;
     void writeJournal(const Undo& undo);

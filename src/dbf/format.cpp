@@ -231,7 +231,7 @@ QByteArray readObject(const Field& field, const char* record, std::string_view o
                 return {objectFile.data() + at + objectPrefixSize, qsizetype(length)};
         }
     }
-    throw BadValue{&field, "objet illisible dans le fichier .fpt"};
+    throw BadValue{&field, "objet illisible"};
 }
 
 void writeText(const Field& field, char* record, QStringView text, Overflow overflow)
@@ -317,6 +317,17 @@ std::string emptyObjectFile()
     qToBigEndian(quint32(objectHeaderSize / objectBlockSize), &image[0]);
     qToBigEndian(quint16(objectBlockSize), &image[6]);
     return image;
+}
+
+std::int64_t objectRoom(const std::vector<Column>& columns, RecordNumber records)
+{
+    // Each object may start up to a block after the last, whatever block size the file's header gives.
+    constexpr std::int64_t largestBlock = 0xFFFF;
+    std::int64_t perRecord = 0;
+    for (const Column& column : columns)
+        if (column.kind == 'G')
+            perRecord += objectPrefixSize + column.largest + largestBlock;
+    return objectHeaderSize + std::int64_t(records) * perRecord;
 }
 
 void writeObject(const Field& field, char* record, const QByteArray& object, std::string& objectFile)

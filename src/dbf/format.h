@@ -71,6 +71,9 @@ void writeMoment(const Field& field, char* record, const Moment& moment);
 /// Adds the object to the image of an object file, which starts as `emptyObjectFile()`.
 void writeObject(const Field& field, char* record, const QByteArray& object, std::string& objectFile);
 std::string emptyObjectFile();
+/// How much of an object file the objects of a table of `records` records can take. Other programs leave old objects
+/// behind them, so a file can be longer; what lies past this is never read.
+std::int64_t objectRoom(const std::vector<Column>& columns, RecordNumber records);
 
 /// Whether a field of one kind can be read as the other.
 bool compatible(char kind, char other);

@@ -58,7 +58,11 @@ try {
         } else if (column.kind == 'T') {
             member<Moment>(record, column) = readMoment(field, bytes);
         } else {
-            member<QByteArray>(record, column) = readObject(field, bytes, objectFile);
+            try {
+                member<QByteArray>(record, column) = readObject(field, bytes, objectFile);
+            } catch (const BadValue& bad) {
+                throw Error(objectFileOf(path_), std::string(bad.problem) + " (champ " + field.name + ")");
+            }
         }
     }
 } catch (const BadValue& bad) {
@@ -82,6 +86,8 @@ try {
         } else if (column.kind == 'T') {
             writeMoment(field, bytes, member<Moment>(record, column));
         } else if (objectFile) {
+            if (member<QByteArray>(record, column).size() > column.largest)
+                throw BadValue{&field, "objet trop grand"};
             writeObject(field, bytes, member<QByteArray>(record, column), *objectFile);
         } else {
             throw std::logic_error("a table that holds objects is only ever replaced whole");
@@ -104,8 +110,11 @@ void Layout::fail(const BadValue& bad) const
 TableFile::TableFile(const Path& path, const std::vector<Column>& columns, Disk::Mode mode)
     : file_(path, mode), layout_(path, Header::read(file_), columns)
 {
-    if (declaresObjects(columns))
-        objects_ = File(objectFileOf(path), Disk::Mode::Read).readAll();
+    if (declaresObjects(columns)) {
+        const File objects(objectFileOf(path), Disk::Mode::Read);
+        const std::int64_t room = objectRoom(columns, layout_.header().count);
+        objects_ = objects.read(0, std::size_t(std::min(objects.size(), room)));
+    }
 }
 
 std::string TableFile::read(RecordNumber record) const

@@ -85,6 +85,33 @@ std::string Undo::serialized() const
     return out;
 }
 
+std::int64_t Undo::largest(const Path& folder)
+{
+    // An entry holds its kind, its offset and two lengths, then its file's name. Files that a commit makes anew are
+    // not there yet: room is left for a few hundred, under the longest name a file can have.
+    const auto entrySize = [](std::size_t name) { return std::int64_t(4 * numberSize + name); };
+    std::int64_t largest = std::int64_t(numberSize) + 256 * entrySize(255);
+    for (const Path& entry : disk().list(folder)) {
+        if (disk().isFolder(entry))
+            continue;
+        std::int64_t entries = 1;
+        // Only a table is changed in place, record by record.
+        if (lowerCase(utf8(entry.extension())) == ".dbf") {
+            const File table(entry, Disk::Mode::Read);
+            const std::int64_t size = table.size();
+            std::int64_t recordLength = 1;
+            if (size >= 12) {
+                const std::string start = table.read(0, 12);
+                recordLength = std::max(1, std::uint8_t(start[10]) | std::uint8_t(start[11]) << 8);
+            }
+            largest += size;
+            entries += size / recordLength + 3;
+        }
+        largest += entries * entrySize(utf8(entry.filename()).size());
+    }
+    return largest;
+}
+
 Undo Undo::parse(std::string_view journal)
 {
     Undo undo;

@@ -18,6 +18,10 @@ public:
     /// The content of the journal file. It ends with a checksum, so a journal cut short reads as empty.
     std::string serialized() const;
     static Undo parse(std::string_view journal);
+    /// The most that the journal of one commit can hold in this folder as it stands: once each byte of its tables,
+    /// and the bookkeeping of an entry for each of their records and a few more for each file. A commit only
+    /// makes files larger, and a rollback only brings them back to what they were before it.
+    static std::int64_t largest(const Path& folder);
 
     /// Puts everything back and flushes it.
     void rollBack(const Path& folder) const;

@@ -187,6 +187,11 @@ void DateField::leave()
     LineField::leave();
 }
 
+bool DateField::takes(const Verdict& refusal)
+{
+    return !refused(refusal) && !declined(askIfLater(value(), text()));
+}
+
 Picker::Picker(const QString& name, const QStringList& items, int characters)
 {
     setObjectName(name);

@@ -111,6 +111,9 @@ public:
     void set(QDate date) { setText(shown(date)); }
     bool isWellFormed() const override { return text().isEmpty() || hasDate(); }
     void leave() override;
+    /// For the rule of a date that the books record: shows the refusal, if there is one, then asks about a date
+    /// after today. False after either, and the field keeps the focus.
+    bool takes(const Verdict& refusal = {});
 };
 
 /// A drop-down to pick from; nothing is chosen at first. What is typed, blanks included, picks the item of that name,

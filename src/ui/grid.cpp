@@ -56,10 +56,11 @@ public:
                 cached_ = cells_(index.row());
             cachedRow_ = index.row();
             return cached_.value(index.column());
-        } catch (const dbf::Error& error) {
+        } catch (const std::exception&) {
             // No message can be shown while painting; it is shown just after, and once.
             cells_ = nullptr;
-            QTimer::singleShot(0, this, [error] { guarded([&] { throw error; }); });
+            QTimer::singleShot(
+                0, this, [failure = std::current_exception()] { guarded([&] { std::rethrow_exception(failure); }); });
             return {};
         }
     }

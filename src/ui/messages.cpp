@@ -27,15 +27,20 @@ bool ask(const QString& title, const QString& text)
 
 bool guarded(const Action& action)
 {
+    QString failure;
     try {
         if (action)
             action();
         return true;
     } catch (const dbf::Error& error) {
-        showMessage(QMessageBox::Critical, "Erreur",
-                    "L'opération n'a pas abouti.\n\n" + QString::fromUtf8(error.what()), QMessageBox::Ok);
-        return false;
+        failure = QString::fromUtf8(error.what());
+    } catch (const std::bad_alloc&) {
+        failure = "Mémoire insuffisante.";
+    } catch (const std::exception& error) {
+        failure = "Erreur inattendue : " + QString::fromUtf8(error.what());
     }
+    showMessage(QMessageBox::Critical, "Erreur", "L'opération n'a pas abouti.\n\n" + failure, QMessageBox::Ok);
+    return false;
 }
 
 } // namespace korvale

@@ -21,8 +21,11 @@ inline void refuse(const QString& title, const QString& text)
 {
     refused(Refusal{title, text});
 }
+/// Puts the question, if there is one. Non then counts as a refusal that has been said.
+bool declined(const std::optional<Question>& question);
 
-/// The one place where a failure of the disk or of a file is caught and shown. False after one.
+/// The one place where a failure is caught and shown: of the disk or of a file, which is named, and any other, so
+/// that nothing ends a program without a word. False after one.
 bool guarded(const Action& action);
 
 /// Shows any dialog over the window in use, and gives its result.

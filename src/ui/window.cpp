@@ -449,6 +449,17 @@ bool refused(const Verdict& verdict)
     return true;
 }
 
+bool declined(const std::optional<Question>& question)
+{
+    if (!question)
+        return false;
+    if (ask(question->title, question->text))
+        return false;
+    if (BaseWindow* window = BaseWindow::top())
+        window->refused_ = true;
+    return true;
+}
+
 void startAt(QWidget* control)
 {
     control->setEnabled(true);

@@ -64,6 +64,7 @@ protected:
 private:
     friend void focusOn(QWidget*);
     friend bool refused(const Verdict&);
+    friend bool declined(const std::optional<Question>&);
     friend int showModal(QDialog&);
 
     std::vector<QWidget*> controls() const;

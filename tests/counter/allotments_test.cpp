@@ -184,6 +184,25 @@ TEST_F(Allotments, ADoubleClickNeverRemovesAnAllotmentOfAnotherDayThatTookItsRow
     EXPECT_EQ(allotted(), Texts({"10/03/2026|1|Said|JAWAL 10|20|"})) << "the allotment shown when pressed goes";
 }
 
+TEST_F(Allotments, ADayAfterTodayIsInvoicedOnlyOnceConfirmed)
+{
+    allot(today().addDays(1), 2);
+    Driver w(addWindows, "bou", books);
+    w.press("PRET");
+    w.answer(false);
+    w.type("11032026\n");
+    EXPECT_EQ(w.messages(),
+              Texts({"CONFIRMATION: LA DATE 11/03/2026 EST POSTERIEURE A AUJOURD'HUI, CONFIRMEZ VOUS ?"}));
+    EXPECT_EQ(w.focus(), "rdatev");
+    EXPECT_EQ(w.text("rtotgen"), "0.00");
+    EXPECT_FALSE(w.isEnabled("rav"));
+
+    w.answer(true);
+    w.type("\n19.20\n\n");
+    EXPECT_EQ(w.messages().size(), 1);
+    EXPECT_EQ(journal(), Texts({"1|11/03/2026|BOUTIQUE|JAWAL 10|PETIT STOCK|6.00|4.00|9.60|2|19.20|19.20|0.00"}));
+}
+
 TEST_F(Allotments, TheValidationWorksFromTheAllotmentsAndLotsAsTheyStand)
 {
     allot(today(), 10);

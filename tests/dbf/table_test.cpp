@@ -2,8 +2,10 @@
 #include "support/failing_disk.h"
 #include "support/shop.h"
 
+#include <QScopeGuard>
 #include <QtEndian>
 
+#include <fstream>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,7 +34,7 @@ struct Dossier : Item {
 
     static dbf::Columns<Dossier> columns()
     {
-        return Item::columns().plus<Dossier>({{"stamp", &Dossier::stamp}, {"object", &Dossier::object}});
+        return Item::columns().plus<Dossier>({{"stamp", &Dossier::stamp}, {"object", &Dossier::object, 64}});
     }
 };
 
@@ -200,6 +202,84 @@ TEST_F(Engine, ACommitStoppedAtAnyCallIsWholeOrAbsent)
             }
         }
     }
+}
+
+TEST_F(Engine, TheLargestJournalThatACommitWritesIsStillObeyed)
+{
+    // One-letter records, all changed in place, give a journal the most bookkeeping for each byte of its table.
+    struct Letter {
+        QString c;
+        static dbf::Columns<Letter> columns() { return {{"c", &Letter::c, 1}}; }
+    };
+    // Once its journal is whole, the commit cannot write its table, nor put it back.
+    struct TablesCannotBeWritten : dbf::Disk {
+        void write(const dbf::File& file, std::int64_t offset, std::string_view bytes) override
+        {
+            if (file.path().extension() == ".dbf")
+                throw dbf::Error(file.path(), "écriture impossible");
+            Disk::write(file, offset, bytes);
+        }
+    } failing;
+    Table<Letter> letters(tables, "l");
+    letters.create();
+    letters.replace(std::vector<Letter>(5000, {"a"}));
+    dbf::useDisk(&failing);
+    const auto realDisk = qScopeGuard([] { dbf::useDisk(nullptr); });
+    EXPECT_THROW(letters.updateAll(dbf::everyRow, [](Letter& letter) { letter.c = "b"; }), dbf::Error);
+    dbf::useDisk(nullptr);
+
+    const auto journal = std::int64_t(file_size(folder.path() / "commit.journal"));
+    EXPECT_GT(journal, dbf::Undo::largest(folder.path()) / 2) << "near the limit";
+    Tables reopened(folder.path());
+    ASSERT_NO_THROW(reopened.hold());
+    EXPECT_EQ(dump(Table<Letter>(reopened, "l"), &Letter::c), Texts(5000, "a"));
+    EXPECT_EQ(file_size(folder.path() / "commit.journal"), 0);
+}
+
+TEST_F(Engine, AJournalLargerThanAnyCommitCouldWriteIsNamedAndLeftAlone)
+{
+    addThree();
+    const std::string sound = contentOf(file);
+    const dbf::Path journal = folder.path() / "commit.journal";
+    setContent(journal, std::string(100, '\1'));
+    std::filesystem::resize_file(journal, 40ll << 30);
+    for (const std::function<void()>& action : std::initializer_list<std::function<void()>>{
+             [&] { Tables(folder.path()).items.all(); }, [&] { tables.items.append({"c"}); },
+             [&] { ASSERT_TRUE(Tables(folder.path()).hold()); }})
+        EXPECT_THAT(action,
+                    ThrowsMessage<dbf::Error>(HasSubstr("commit.journal : journal des enregistrements endommagé")));
+    EXPECT_EQ(file_size(journal), 40ll << 30);
+    EXPECT_EQ(contentOf(file), sound);
+
+    remove(journal);
+    tables.items.append({"c"});
+    EXPECT_EQ(tables.items.last().name, "c");
+}
+
+TEST_F(Engine, AnObjectFileIsReadOnlyAsFarAsItsRecordsReach)
+{
+    tables.dossiers.replace({{{"near"}, {}, "kept"}});
+    const dbf::Path objects = folder.path() / "dossiers.fpt";
+    std::filesystem::resize_file(objects, 40ll << 30);
+    EXPECT_EQ(tables.dossiers.first().object, "kept");
+
+    // An object placed far out, where no record of ours could put it, is not fetched.
+    const std::int64_t far = 39ll << 30;
+    {
+        std::fstream out(objects, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(far);
+        out.write("\0\0\0\2\0\0\0\4far!", 12);
+    }
+    std::string record = contentOf(folder.path() / "dossiers.dbf");
+    const std::size_t block = record.size() - 1 - 4;
+    qToLittleEndian(quint32(far / 64), &record[block]);
+    setContent(folder.path() / "dossiers.dbf", record);
+    EXPECT_THAT([&] { tables.dossiers.all(); }, ThrowsMessage<dbf::Error>(HasSubstr("dossiers.fpt : objet illisible")));
+    EXPECT_THAT(
+        [&] {
+            tables.dossiers.replace({{{}, {}, QByteArray(65, 'x')}});
+        },
+        ThrowsMessage<dbf::Error>(HasSubstr("objet trop grand")));
 }
 
 TEST_F(Engine, AWorkTableThatAPowerCutTakesAwayDoesNotBlockTheRollback)

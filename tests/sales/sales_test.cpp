@@ -223,6 +223,29 @@ TEST_F(Sales, TheEntryRefusesAnEarlyDateAndMoreThanTheLotHolds)
     EXPECT_FALSE(w.isEnabled("VALIDER LA FACTURE"));
 }
 
+TEST_F(Sales, ADateAfterTodayIsRecordedOnlyOnceConfirmedAndThenHoldsBackEarlierOnes)
+{
+    const QString question = "CONFIRMATION: LA DATE 29/12/2062 EST POSTERIEURE A AUJOURD'HUI, CONFIRMEZ VOUS ?";
+    Driver w(addWindows, "facture", books);
+    w.answer(false);
+    w.type("\n29122062\n");
+    EXPECT_EQ(w.messages(), Texts({question}));
+    EXPECT_EQ(w.text("rdate"), "29/12/2062");
+    EXPECT_EQ(w.focus(), "rdate");
+    EXPECT_FALSE(w.isEnabled("rch"));
+    w.press("ANNULER");
+
+    w.answer(true);
+    w.type("\n29122062\n\nA\n\n\n\n3\n\n10\n\n");
+    EXPECT_EQ(w.messages(), Texts({question}));
+    EXPECT_EQ(dump(books.atf, &Line::date, &Line::nom, &Line::qte), Texts({"29/12/2062|JAWAL 10|3"}));
+    EXPECT_EQ(dump(books.san, &CashEntry::date, &CashEntry::mont), Texts({"29/12/2062|10.00"}));
+
+    w.type("\n\n");
+    EXPECT_EQ(w.messages(), Texts({"AVERTISSEMENT: DATE NON VALIDE IL Y A DES MOUVEMENTS APRES CETTE DATE"}));
+    EXPECT_FALSE(w.isEnabled("rch"));
+}
+
 TEST_F(Sales, ATransferInsideTheSaleCannotLeaveALotShort)
 {
     Driver w(addWindows, "facture", books);

@@ -2,6 +2,8 @@
 
 #include "counter/orders.h"
 #include "data/password.h"
+#include "shell/start.h"
+#include "support/driver.h"
 #include "support/screen.h"
 
 namespace korvale {
@@ -131,6 +133,36 @@ TEST_F(Programs, AFolderInUseOrDamagedIsRefused)
     screen.keys({"Return"});
     EXPECT_EQ(statusOf(shop), 1);
     EXPECT_EQ(contentOf(books.san.path()), "rubbish");
+}
+
+TEST_F(Programs, AHostileFileEndsNoProgramWithoutAWord)
+{
+    constexpr std::uintmax_t huge = 40ull << 30;
+    // A chart file swollen past what its one object can take is read no further.
+    std::filesystem::resize_file(dbf::objectFileOf(books.chartobj.path()), huge);
+    QProcess& shop = screen.start("prog1", folder.path());
+    screen.waitFor("KORVALE");
+    shop.kill();
+    shop.waitForFinished();
+
+    // No commit could write a journal as large: each program names it and ends.
+    const dbf::Path journal = folder.path() / "commit.journal";
+    std::filesystem::resize_file(journal, huge);
+    for (const char* program : {"prog1", "prog2", "prog3"}) {
+        QProcess& started = screen.start(program, folder.path());
+        screen.waitFor("Erreur");
+        screen.keys({"Return"});
+        EXPECT_EQ(statusOf(started), 1) << program;
+    }
+    Books other(folder.path());
+    Responder told;
+    EXPECT_FALSE(guarded([&] { shell::runShop(other); }));
+    const Texts messages = told.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Erreur: L'opération n'a pas abouti.")) << messages[0].toStdString();
+    EXPECT_THAT(messages[0].toStdString(),
+                testing::HasSubstr("commit.journal : journal des enregistrements endommagé"));
+    EXPECT_EQ(file_size(journal), huge);
 }
 
 TEST_F(Programs, TheCompactionKeepsEveryQuantityAndEnds)

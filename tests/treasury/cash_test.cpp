@@ -13,7 +13,15 @@ TEST_F(Cash, AnEntryNeedsAGoodDateAndABoxAndIsDatedToday)
     w.type("\n09032026\n");
     EXPECT_EQ(w.messages(), Texts({lateDate}));
     EXPECT_FALSE(w.isEnabled("rcaisse"));
-    w.type("12032026\n\n");
+    w.answer(false);
+    w.type("12032026\n");
+    EXPECT_EQ(w.messages(), Texts({later("12/03/2026")}));
+    EXPECT_EQ(w.text("rdate"), "12/03/2026");
+    EXPECT_EQ(w.focus(), "rdate");
+    EXPECT_FALSE(w.isEnabled("rcaisse"));
+    w.answer(true);
+    w.type("\n\n");
+    EXPECT_EQ(w.messages(), Texts({later("12/03/2026")}));
     EXPECT_FALSE(w.isEnabled("rmont"));
     w.select("rcaisse", box::till);
     w.type("250.40\n");
@@ -92,13 +100,15 @@ TEST_F(Cash, BankTransfersAreLimitedByTheRunningBalances)
     w.type("\n\t");
     EXPECT_FALSE(w.isEnabled("rdate"));
     w.press("CAISSE>>>BANQUE");
+    w.answer(true);
     w.type("15032026\n99.61\n99.60\nVersement\n");
     w.snapshot();
     w.type("\n");
     w.press("BANQUE>>>CAISSE");
     w.type("\n99.61\n99.60\nRetrait\n\n");
 
-    EXPECT_EQ(w.messages(), Texts(2, "Attention: AVOIR INSUFFISANT............"));
+    EXPECT_EQ(w.messages(), Texts({later("15/03/2026"), "Attention: AVOIR INSUFFISANT............",
+                                   "Attention: AVOIR INSUFFISANT............"}));
     EXPECT_EQ(cash(2), Texts({"3|10/03/2026|SORTIE|99.60|0.00||||TRANSFERT VERS LA BANQUE    Versement",
                               "4|10/03/2026|ENTREE|99.60|99.60||||TRANSFERT DE LA BANQUE    Retrait"}));
     EXPECT_EQ(dump(books.banq, &BankEntry::op), Texts({"ENTREE", "SORTIE"}));

@@ -7,6 +7,10 @@
 namespace korvale::treasury {
 
 inline const QString lateDate = "AVERTISSEMENT: date non valide des opération effectuées après cette date";
+inline QString later(const QString& date)
+{
+    return "CONFIRMATION: LA DATE " + date + " EST POSTERIEURE A AUJOURD'HUI, CONFIRMEZ VOUS ?";
+}
 inline const QString emptyBox = "AVERTISSEMENT: AVOIR INSUFISANT A LA CAISSE. ALIMENTEZ VOTRE CAISEE";
 
 class TreasuryShop : public Shop {

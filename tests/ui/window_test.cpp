@@ -6,7 +6,7 @@
 namespace korvale {
 namespace {
 
-/// Each field enables the next; an amount above 100 is refused, and one of 13 meets a failure.
+/// Each field enables the next; an amount above 100 is refused, and one of 13, 14 or 15 meets a failure.
 class Sample : public BaseWindow {
 public:
     explicit Sample(Texts& log) : BaseWindow("ESSAI")
@@ -31,6 +31,10 @@ public:
             log << "amount";
             if (amount->value() == 13_dh)
                 throw dbf::Error("san.dbf", "écriture impossible");
+            if (amount->value() == 14_dh)
+                throw std::bad_alloc();
+            if (amount->value() == 15_dh)
+                throw std::out_of_range("vector");
             if (amount->value() > 100_dh)
                 return refuse("Attention", "<b>trop</b>");
             if (amount->value() == 7_dh)
@@ -106,10 +110,16 @@ TEST_F(Kit, ARefusalKeepsTheFocusButNeverTraps)
 
 TEST_F(Kit, AFailureIsToldAndKeepsWhatWasTyped)
 {
-    w.type("\n\n13\n");
-    EXPECT_EQ(w.messages(), Texts({"Erreur: L'opération n'a pas abouti.\n\nFichier san.dbf : écriture impossible."}));
-    EXPECT_EQ(w.focus(), "amount");
-    EXPECT_EQ(w.text("amount"), "13.00");
+    const std::pair<QString, QString> failures[] = {{"13", "Fichier san.dbf : écriture impossible."},
+                                                    {"14", "Mémoire insuffisante."},
+                                                    {"15", "Erreur inattendue : vector"}};
+    w.type("\n\n");
+    for (const auto& [amount, told] : failures) {
+        w.enter("amount", amount);
+        EXPECT_EQ(w.messages(), Texts({"Erreur: L'opération n'a pas abouti.\n\n" + told}));
+        EXPECT_EQ(w.focus(), "amount");
+        EXPECT_EQ(w.text("amount"), amount + ".00");
+    }
 }
 
 TEST_F(Kit, TheFooterGoesWithItsLastButton)

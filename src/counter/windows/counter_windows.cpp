@@ -31,7 +31,7 @@ protected:
         });
         cards_.list->onPickNothing([this] { refused(catalogue::unknownCard({books_, Range::Rated})); });
         rdatev_->onLeave([this] {
-            if (rdatev_->hasDate())
+            if (rdatev_->hasDate() && rdatev_->takes())
                 return invoiceDateLeft(rdatev_->value());
             closePayment();
             focusOn(rdatev_);

@@ -83,7 +83,7 @@ void PurchaseWindow::start()
 void PurchaseWindow::dateLeft()
 {
     const NextDocument next = nextDocument(books_.journal(range_));
-    const bool accepted = rdate_->hasDate() && !refused(next.checkDate(rdate_->value()));
+    const bool accepted = rdate_->hasDate() && rdate_->takes(next.checkDate(rdate_->value()));
     dated(next, accepted);
     enableIf(accepted, rbia_);
     if (accepted)

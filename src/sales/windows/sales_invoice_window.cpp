@@ -124,7 +124,7 @@ private:
         rnumf_->set(next.numf);
         rch_->clear();
         forgetClient();
-        enableIf(rdate_->hasDate() && !refused(next.checkDate(rdate_->value())), rch_);
+        enableIf(rdate_->hasDate() && rdate_->takes(next.checkDate(rdate_->value())), rch_);
         focusOn(rch_->isEnabled() ? static_cast<QWidget*>(rch_) : rdate_);
     }
 

@@ -15,7 +15,7 @@ Picker* boxPicker(const QString& name)
 void opensAfterCashDate(const Books& books, DateField* date, QWidget* next)
 {
     date->onLeave([&books, date, next] {
-        if (date->hasDate() && !refused(checkOperationDate(books, date->value())))
+        if (date->hasDate() && date->takes(checkOperationDate(books, date->value())))
             enable(next);
     });
 }

@@ -11,7 +11,8 @@ inline const QString chequesCaption = "REGULARISATION CHEQUES CLIENTS";
 
 Picker* boxPicker(const QString& name = "rcaisse");
 
-/// Leaving the date opens the next field, unless the cash journal has gone past that date.
+/// Leaving the date opens the next field, unless the cash journal has gone past that date, or the user does not
+/// confirm a date after today.
 void opensAfterCashDate(const Books& books, DateField* date, QWidget* next);
 
 /// An entry of an amount and a note, under "NOUVEAU", "ENREGISTRER" and "ANNULER".
