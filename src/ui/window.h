@@ -2,6 +2,10 @@
 //
 // - Enter, Tab, or a click elsewhere in the window *leaves* the field in hand: its rule runs once, and only then is
 //   the next control chosen, so that the rule can enable it. Nothing else that takes the focus is leaving.
+// - A click on a button that starts over, cancels or goes back is no leaving: the rule does not run. Nor is a click
+//   in a list that comes before the field last refused, while it holds what was refused: the pick starts again.
+// - A press on a list notes the record under the pointer before it leaves the field in hand. If leaving refills the
+//   list and another record stands there, neither that press nor the double click it begins acts on it.
 // - The order of the controls is the order in which the body lays them out, then the footer, confirming buttons first.
 // - Every rule and every button's action runs under `guarded()`.
 #pragma once
