@@ -214,6 +214,7 @@ void Picker::setItems(const QStringList& items)
 void Picker::set(const QString& text)
 {
     typed_.clear();
+    typedChoice_ = false;
     const int index = text.isEmpty() ? -1 : findText(text);
     setPlaceholderText(index < 0 && !text.isEmpty() ? text : " ");
     setCurrentIndex(index);
@@ -221,8 +222,18 @@ void Picker::set(const QString& text)
 
 void Picker::onChoose(Action rule)
 {
-    connect(this, &QComboBox::activated, this,
-            [this, rule] { BaseWindow::of(this)->act(this, rule, BaseWindow::Then::Stay); });
+    chosen_ = rule;
+    connect(this, &QComboBox::activated, this, [this, rule] {
+        typedChoice_ = false;
+        BaseWindow::of(this)->act(this, rule, BaseWindow::Then::Stay);
+    });
+}
+
+void Picker::leave()
+{
+    if (std::exchange(typedChoice_, false) && chosen_)
+        chosen_();
+    Field::leave();
 }
 
 void Picker::keyPressEvent(QKeyEvent* event)
@@ -264,8 +275,7 @@ void Picker::seek(const QString& typed)
     if (index < 0 || index == currentIndex())
         return;
     setCurrentIndex(index);
-    emit activated(index);
-    emit textActivated(itemText(index));
+    typedChoice_ = true;
 }
 
 // A turn of the wheel in passing must not change a client or a box unseen.

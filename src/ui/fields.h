@@ -130,8 +130,10 @@ public:
     void set(const QString& text);
     /// Forgets the choice, and keeps the items.
     void clear() { set({}); }
-    /// Runs when the user picks an item, which is not leaving.
+    /// Runs when the user picks an item from the list or with the arrows, which is not leaving; an item picked by
+    /// typing its name is chosen when the field is left, so that no rule runs on each letter.
     void onChoose(Action rule);
+    void leave() override;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -144,6 +146,8 @@ private:
 
     QString typed_;
     QElapsedTimer typing_;
+    Action chosen_;
+    bool typedChoice_ = false; ///< typing has picked an item that no rule has seen yet
 };
 
 /// "DU:" and "AU:". By default, leaving the first with a date puts today into the second and enables it.

@@ -263,14 +263,21 @@ TEST(Picker, TakesANameTypedWithItsBlanks)
         struct Names : BaseWindow {
             Picker* names = new Picker("rnom", {"ALAMI KARIM", "ALAMI", "TAZI ET FILS", "TAZI"});
             TextField* after = new TextField("after", 5);
-            Names() : BaseWindow("") { setBody(down({names, after})); }
+            Texts chosen;
+            Names() : BaseWindow("")
+            {
+                setBody(down({names, after}));
+                names->onChoose([this] { chosen << names->value(); });
+            }
         };
         Driver w(std::make_unique<Names>());
-        auto* names = static_cast<Names*>(w.window())->names;
+        auto* window = static_cast<Names*>(w.window());
         typeSlowly(w, typed);
-        EXPECT_FALSE(names->view()->isVisible()) << "a blank opens no list";
+        EXPECT_FALSE(window->names->view()->isVisible()) << "a blank opens no list";
+        EXPECT_EQ(window->chosen, Texts()) << "no rule runs on each letter";
         w.type("\n");
-        EXPECT_EQ(names->value(), picked);
+        EXPECT_EQ(window->names->value(), picked);
+        EXPECT_EQ(window->chosen, Texts({picked}));
         EXPECT_EQ(w.focus(), "after");
     }
 }
