@@ -17,16 +17,31 @@ template <class Test> Document collect(const Table<Line>& journal, Side side, Te
     return document;
 }
 
+/// The value of the cards of a line that have come back, at the price billed. The quantity billed is read from the
+/// line's total, to the nearest card: an older folder may have rounded that total from an unrounded price.
+Money returnedOf(const Line& line, Side side)
+{
+    const Money price = line.*priceField(side);
+    if (price <= Money())
+        return {};
+    const Whole billed = (line.tot.units() + price.units() / 2) / price.units();
+    return price * std::max(billed - line.qte, Whole());
+}
+
 } // namespace
 
 Amounts Document::amountsToReverse() const
 {
     Money returned;
     for (const Line& line : lines)
-        returned += line.tot - line.*priceField(side) * line.qte;
+        returned += returnedOf(line, side);
     const Amounts billed = amounts();
-    const Money offTheRest = std::min(returned, std::max(billed.rest(), Money()));
-    return {billed.total - returned, billed.paid - (returned - offTheRest)};
+    if (returned.isZero())
+        return billed;
+    // A return takes its value off the rest, and hands back in cash what the rest cannot take. That cash includes
+    // what was paid above the total, so that nothing is owed either way once goods have come back.
+    const Money total = billed.total - returned;
+    return {total, total - std::max(billed.rest() - returned, Money())};
 }
 
 Verdict checkStorable(const Table<Line>& journal, Amounts amounts, const QString& title)

@@ -44,8 +44,9 @@ struct Document {
     std::vector<Line> records() const { return {lines.begin(), lines.end()}; }
 
     Amounts amounts() const { return {head().totgen, head().av}; }
-    /// What a cancellation undoes. Goods already returned were settled then, so their value comes off the rest
-    /// first, and then off the amount paid.
+    /// What a cancellation undoes, and what a payment may still settle. Goods already returned were settled then:
+    /// their value comes off the rest first, and then off the amount paid, and an amount paid above the total was
+    /// handed back with them.
     Amounts amountsToReverse() const;
 };
 

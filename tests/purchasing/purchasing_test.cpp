@@ -282,6 +282,67 @@ TEST_F(Purchasing, ACancellationAfterAReturnShowsAndTakesBackOnlyWhatIsLeft)
     EXPECT_EQ(lots() + totals(), stock);
 }
 
+TEST_F(Purchasing, AnOverPaymentIsTakenBackOnceWhateverGoesBack)
+{
+    struct Case {
+        Whole returned;
+        Texts returnShown; ///< value sent back, balance, new rest, cash taken back
+        Texts cancellationShown;
+        Texts cashAdded;
+    };
+    // 20 JAWAL 10 at 9.40 make 188.00, and 200.00 are paid.
+    const Case cases[] = {
+        {3,
+         {"28.20", "-12.00", "-40.20", "40.20"},
+         {"159.80", "159.80", "0.00"},
+         {"ENTREE|40.20|COFFRE FORT|PAIEMENT RETOUR RECHARGE ATLAS",
+          "ENTREE|159.80|COFFRE FORT|ANNULATION BON D'ACHAT N° 1"}},
+        {20,
+         {"188.00", "-12.00", "-200.00", "200.00"},
+         {"0.00", "0.00", "0.00"},
+         {"ENTREE|200.00|COFFRE FORT|PAIEMENT RETOUR RECHARGE ATLAS"}},
+    };
+    const auto standing = [&] {
+        return lots() + totals() +
+               Texts{shown(partyBalance(books, Side::Supplier, "ATLAS")), shown(boxBalance(books, box::safe))};
+    };
+    const auto cashAdded = [&] {
+        return dump(books.san, &CashEntry::op, &CashEntry::mont, &CashEntry::caisse, &CashEntry::des);
+    };
+    for (const Case& c : cases) {
+        const Texts before = standing();
+        const qsizetype operations = cashAdded().size() + 1;
+        {
+            Driver w(addWindows, "achat", books);
+            w.type("\n\nA\n\n\n20\n\n200\n\n");
+        }
+        const Line bought = books.atf.last();
+        EXPECT_EQ(shown(bought.reste), "-12.00");
+        {
+            Driver w(sales::addWindows, "retour", books);
+            w.pick("vouchers", shown(bought.numb) + "|ATLAS");
+            w.pick("lines", "JAWAL 10|20");
+            w.type(digits(c.returned) + "\n\n");
+            EXPECT_EQ(w.texts({"rrout", "rtot", "rrest", "rtest"}), c.returnShown);
+            w.type("\n");
+        }
+        EXPECT_EQ(partyBalance(books, Side::Supplier, "ATLAS"), 0_dh) << "the return settled the over-payment";
+        const Texts ledgerBefore = ledger();
+        {
+            Driver w(addWindows, "achat", books);
+            w.press("rann");
+            w.type(shown(bought.numb) + "\n10032026\n");
+            EXPECT_EQ(w.texts({"rtotgen", "rav", "rmont"}), c.cancellationShown);
+            w.answer(true);
+            w.press("ANNULER LE BON ");
+            EXPECT_EQ(w.messages().size(), 1) << "the question alone";
+        }
+        EXPECT_EQ(ledger(), ledgerBefore) << "nothing is owed either way";
+        EXPECT_EQ(cashAdded().mid(operations), c.cashAdded);
+        EXPECT_EQ(standing(), before) << c.returned;
+    }
+}
+
 TEST_F(Purchasing, TheRulesRefuseByThemselves)
 {
     buy({jawal(1)}, 0_dh);

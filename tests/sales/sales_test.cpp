@@ -355,6 +355,70 @@ TEST_F(Sales, ACancellationAfterAReturnShowsWhatItBooks)
     }
 }
 
+TEST_F(Sales, AnOverPaymentIsHandedBackOnceWhateverComesBack)
+{
+    const QString alami = "\n\n\nA\n\n\n\n10\n\n100\n\n";             // 10 JAWAL 10 at 9.60, paid 100.00
+    const QString ordinary = "\nKARIM\n\n\n\n\n5.5\n10\n\n94.55\n\n"; // 10 at 9.45, paid 94.55
+    struct Case {
+        QString client;
+        QString sale; ///< typed after "NOUVELLE FACTURE" and the date
+        Whole returned;
+        Texts returnShown; ///< value returned, balance, new rest, cash handed back
+        Texts cancellationShown;
+        Texts cashAdded;
+    };
+    const Case cases[] = {
+        {"ALAMI",
+         alami,
+         3,
+         {"28.80", "-4.00", "-32.80", "32.80"},
+         {"67.20", "67.20", "0.00"},
+         {"PAIEMENT RETOUR RECHARGE ALAMI|SORTIE|32.80", "ANNULATION FACTURE N° 1|SORTIE|67.20"}},
+        {"ALAMI",
+         alami,
+         10,
+         {"96.00", "-4.00", "-100.00", "100.00"},
+         {"0.00", "0.00", "0.00"},
+         {"PAIEMENT RETOUR RECHARGE ALAMI|SORTIE|100.00"}},
+        {"KARIM",
+         ordinary,
+         3,
+         {"28.35", "-0.05", "-28.40", "28.40"},
+         {"66.15", "66.15", "0.00"},
+         {"PAIEMENT RETOUR RECHARGE KARIM|SORTIE|28.40", "ANNULATION FACTURE N° 5|SORTIE|66.15"}},
+    };
+    for (const Case& c : cases) {
+        const auto standing = [&] { return Sales::standing() << shown(partyBalance(books, Side::Client, c.client)); };
+        const Texts before = standing();
+        {
+            Driver w(addWindows, "facture", books);
+            w.type("\n\n");
+            if (c.client != "ALAMI")
+                w.key(Qt::Key_Right);
+            w.type(c.sale);
+            EXPECT_EQ(w.reports().size(), 2u) << "the ticket is shown and printed";
+        }
+        const Line sold = books.atf.last();
+        EXPECT_LT(sold.reste, Money()) << c.client.toStdString();
+        const auto cash = [&] { return dump(books.san, &CashEntry::des, &CashEntry::op, &CashEntry::mont); };
+        const qsizetype operations = cash().size();
+        {
+            Driver w(addWindows, "retour", books);
+            w.pick("invoices", shown(sold.numf) + '|');
+            w.pick("lines", "JAWAL 10|10");
+            w.type(digits(c.returned) + "\n\n");
+            EXPECT_EQ(w.texts({"rrout", "rtot", "rrest", "rtest"}), c.returnShown);
+            w.type("\n");
+        }
+        EXPECT_EQ(partyBalance(books, Side::Client, c.client), 0_dh) << "the return settled the over-payment";
+        const Texts entries = ledger();
+        EXPECT_EQ(cancel("facture", shown(sold.numf)), c.cancellationShown);
+        EXPECT_EQ(ledger(), entries) << "nothing is owed either way";
+        EXPECT_EQ(cash().mid(operations), c.cashAdded);
+        EXPECT_EQ(standing(), before) << c.client.toStdString() << ' ' << c.returned;
+    }
+}
+
 TEST_F(Sales, AReturnIsWorthWhatWasBilled)
 {
     sell({saleLine({"JAWAL 10", 10_dh, "JAWAL", Cost(6_pc)}, 4.55_pc, 9.55_dh, 50), jawal(1, 10_dh, 7_pc)}, 0_dh);
