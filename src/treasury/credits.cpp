@@ -4,6 +4,7 @@
 #include "treasury/cash.h"
 #include "treasury/recording.h"
 
+#include <map>
 #include <set>
 
 namespace korvale::treasury {
@@ -38,10 +39,17 @@ bool isWorthPaying(Side side, Money rest)
     return rest > Money::fromUnits(side == Side::Client ? 0 : 50);
 }
 
+/// Whether a line may be of a document that is still owed: what was returned since can only lower its rest.
 bool isUnpaid(const Row<Line>& line, Side side, const QString& party)
 {
     return line[sales::partyField(side)] == party && line[&Line::ann] != yes &&
            isWorthPaying(side, line[&Line::totgen] - line[&Line::av]);
+}
+
+/// What is still owed on a document once its returns are settled. The stored rest does not know of them.
+Money owedOn(const sales::Document& document)
+{
+    return document.amountsToReverse().rest();
 }
 
 void lowerCredit(Books& books, const Payment& payment)
@@ -92,17 +100,24 @@ QString registeredCin(const Books& books, const QString& client)
 
 std::vector<Unpaid> listUnpaid(Books& books, Side side, const QString& party)
 {
-    std::vector<Unpaid> documents;
-    std::set<Whole> seen;
+    // In the order in which each document's first line stands.
+    std::vector<sales::Document> found;
+    std::map<Whole, std::size_t> byNumber;
     // Every line of the other side has a blank in this party's field.
     if (!party.trimmed().isEmpty()) {
         books.atf.scan([&](const Row<Line>& line) {
             if (!isUnpaid(line, side, party))
                 return;
-            if (const Whole number = line[sales::numberField(side)]; seen.insert(number).second)
-                documents.push_back({number, line[&Line::totgen], line[&Line::totgen] - line[&Line::av]});
+            const auto [entry, isNew] = byNumber.try_emplace(line[sales::numberField(side)], found.size());
+            if (isNew)
+                found.push_back({side});
+            found[entry->second].lines.push_back(line.record());
         });
     }
+    std::vector<Unpaid> documents;
+    for (const sales::Document& document : found)
+        if (const Money owed = owedOn(document); isWorthPaying(side, owed))
+            documents.push_back({document.number(), document.amounts().total, owed});
     books.imp.replace(documents);
     return documents;
 }
@@ -133,7 +148,7 @@ Verdict recordPayment(Books& books, const Payment& payment)
     });
     const sales::Document document{payment.side, std::move(lines)};
     const auto checks = {checkMovement(payment.box, payment.amount), checkPaymentFunds(books, payment),
-                         checkWithinRest(books, payment, document.amounts().rest())};
+                         checkWithinRest(books, payment, owedOn(document))};
     return commitUnless(books, checks, [&] {
         audit(books, payment.note);
         lowerCredit(books, payment);

@@ -1,4 +1,5 @@
 #include "sales/cancellation.h"
+#include "sales/windows/windows.h"
 #include "treasury/credits.h"
 #include "treasury_shop.h"
 
@@ -175,6 +176,90 @@ TEST_F(Credits, OnlyALiveDocumentOfTheChosenClientCanBePaid)
                                    {Side::Client, "ALAMI", 1, 1_dh, {}}})
         EXPECT_TRUE(recordPayment(books, payment));
     EXPECT_EQ(cash(), Texts());
+}
+
+TEST_F(Credits, AfterAReturnWhatIsStillOwedIsOfferedAndNoMore)
+{
+    const catalogue::LotKey lot{"JAWAL 10", 10_dh, "JAWAL", catalogue::Cost(6_pc)};
+    ASSERT_FALSE(sales::recordSale(books, {sales::Origin::Invoice,
+                                           1,
+                                           1,
+                                           today(),
+                                           "ALAMI",
+                                           "AB1234",
+                                           true,
+                                           {sales::saleLine(lot, 5.5_pc, 9.45_dh, 10)},
+                                           0_dh}));
+    const Line bought{.num = 2,
+                      .date = today(),
+                      .op = op::purchase,
+                      .numb = 1,
+                      .nom = "JAWAL 10",
+                      .cat = 10_dh,
+                      .type = "JAWAL",
+                      .qte = 20,
+                      .pach = 9.4_dh,
+                      .taux = 6_pc,
+                      .tot = 188_dh,
+                      .bia = "ATLAS",
+                      .cd = 1,
+                      .han = "GRAND STOCK"};
+    sales::appendDocument(books.atf, {bought}, {188_dh, {}});
+    post(books, SupplierEntry{.bia = "ATLAS", .date = today(), .mont = 188_dh, .nat = op::owed});
+    move(box::safe, 500_dh);
+    for (const auto& [list, document, quantity] :
+         {std::tuple{"invoices", "1|ALAMI", "4"}, std::tuple{"vouchers", "1|ATLAS", "3"}}) {
+        Driver w(sales::addWindows, "retour", books);
+        w.pick(list, document);
+        w.pick("lines", "JAWAL 10|");
+        w.type(QString(quantity) + "\n\n\n");
+    }
+
+    struct Case {
+        const char* window;
+        QString party;
+        Side side;
+        Texts unpaid;
+        Money owed;
+        QString refusal; ///< of one centime more
+        QString box;
+        QString stored; ///< paid and rest, as the journal keeps them
+    };
+    const QString unit = currency(books);
+    for (const Case& c : {Case{"credit",
+                               "ALAMI",
+                               Side::Client,
+                               {"1|94.50|56.70"},
+                               56.7_dh,
+                               aboveRest + "        57  " + unit,
+                               box::till,
+                               "1|0|56.70|37.80"},
+                          Case{"creditfour",
+                               "ATLAS",
+                               Side::Supplier,
+                               {"1|188.00|159.80"},
+                               159.8_dh,
+                               aboveRest + "       160   " + unit,
+                               box::safe,
+                               "0|1|159.80|28.20"}}) {
+        Driver w(addWindows, c.window, books);
+        w.type("\nA\n");
+        EXPECT_EQ(w.rows("imp"), c.unpaid);
+        w.pick("imp", "1|");
+        const QString owed = shown(c.owed);
+        EXPECT_EQ(w.texts({"rmont", "rmont1"}), Texts(2, owed));
+        w.type(shown(c.owed + 0.01_dh) + "\n");
+        EXPECT_EQ(w.messages(), Texts({c.refusal}));
+        EXPECT_TRUE(recordPayment(books, {c.side, c.party, 1, c.owed + 0.01_dh, c.box})) << "the rule refuses it too";
+        w.enter("rmont", owed);
+        w.select("rcaisse", c.box);
+        w.type("\n");
+        w.press("ENREGISTRER");
+        EXPECT_THAT(printed(w, "RECU"), HasLine("Reste avant paiement " + owed + ' ' + unit));
+        EXPECT_EQ(w.rows("imp"), Texts());
+        EXPECT_EQ(partyBalance(books, c.side, c.party), 0_dh) << c.window;
+        EXPECT_EQ(journal().filter(c.stored).size(), 1) << journal().join(' ').toStdString();
+    }
 }
 
 TEST_F(Credits, ACarryOverCountsInTheBalanceAndMovesNoMoney)
