@@ -55,6 +55,17 @@ private:
     std::set<Key> strays_;
 };
 
+/// The row of the statistics that a line counts in. The first three operators take their express cards with their
+/// own; the other operators and the other articles take only their own type, so that some express cards count nowhere.
+std::optional<std::size_t> statisticsRow(const Row<Line>& line)
+{
+    static const QStringList withExpress = operators.first(3);
+    const auto rank = familyRank(line);
+    if (rank && !withExpress.contains(families[qsizetype(*rank)]) && line[&Line::type] != families[qsizetype(*rank)])
+        return {};
+    return rank;
+}
+
 } // namespace
 
 bool stands(const Row<Line>& line, Side side)
@@ -77,11 +88,12 @@ Statistics operatorStatistics(const Books& books, const Period& period)
 {
     std::vector<MarginSum> margins(std::size_t(families.size()));
     std::vector<Money> purchases(margins.size());
+    // Lines of cancelled documents count, and so do the counter-lines of their cancellations.
     books.atf.scan([&](const Row<Line>& line) {
-        const auto rank = period.contains(line[&Line::date]) ? familyRank(line) : std::nullopt;
-        if (rank && stands(line, Side::Client))
+        const auto rank = period.contains(line[&Line::date]) ? statisticsRow(line) : std::nullopt;
+        if (rank && line[&Line::op] == op::sale)
             margins[*rank].add(line);
-        else if (rank && stands(line, Side::Supplier))
+        else if (rank && line[&Line::op] == op::purchase)
             purchases[*rank] += line[&Line::tot];
     });
 

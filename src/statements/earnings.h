@@ -1,4 +1,5 @@
-// Profit and turnover. A cancelled document earned nothing: neither its lines nor its counter-lines count here.
+// Profit and turnover. The statistics read every line of their period, cancelled or not; elsewhere a cancelled
+// document earned nothing, and neither its lines nor its counter-lines count.
 #pragma once
 
 #include "data/ledger.h"

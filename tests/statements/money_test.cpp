@@ -77,7 +77,7 @@ TEST_F(Shop, AShopWithoutRecordsIsWorthNothing)
     }
 }
 
-TEST_F(Figures, StatisticsCountExpressCardsAndLeaveCancellationsOut)
+TEST_F(Figures, StatisticsCountCancellationsAndOnlyTheExpressCardsOfTheFirstThreeOperators)
 {
     Driver w(addWindows, "sta", books);
     const auto column = [&](const QString& name) {
@@ -90,10 +90,13 @@ TEST_F(Figures, StatisticsCountExpressCardsAndLeaveCancellationsOut)
     EXPECT_EQ(w.texts({"rD2", "rtotben"}), Texts({"10/03/2026", "0.00"}));
     w.type("\n\n");
     w.snapshot();
-    EXPECT_EQ(column("ben"), "9.00 0.00 8.00 5.63 0.00 0.00 10.00 = 32.63");
-    EXPECT_EQ(column("af"), "940.00 0.00 460.00 0.00 0.00 0.00 0.00 = 1 400.00");
+    // The 9th holds the JAWAL EXP 20 of invoice 1 (row 1) and the BAYN EXP 30 of invoice 2 (no row); the lines of
+    // cancelled invoice 3 (+6.00) and their counter-lines (+190.00); voucher 2 (+230.00) and the counter-line of its
+    // cancellation, whose unit price goes through the rate's formula: -(50 - 50 × 46 / 100) × 5 = -135.00.
+    EXPECT_EQ(column("ben"), "9.00 0.00 -121.00 0.00 0.00 0.00 10.00 = -102.00");
+    EXPECT_EQ(column("af"), "940.00 0.00 880.00 0.00 0.00 0.00 0.00 = 1 820.00");
 
-    for (const auto& [from, to, profit, purchases] : {std::array{"09032026", "09032026", "31.63", "0.00"},
+    for (const auto& [from, to, profit, purchases] : {std::array{"09032026", "09032026", "-103.00", "420.00"},
                                                       {"", "08032026", "0.00", "1 400.00"},
                                                       {"08032026", "", "0.00", "0.00"},
                                                       {"10032026", "08032026", "0.00", "0.00"}}) {

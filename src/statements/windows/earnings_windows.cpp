@@ -23,7 +23,7 @@ public:
         period_->rD2->onLeave([this] { display(operatorStatistics(books_, period_->value())); });
         setBody(down({group("Période", period_),
                       group({}, down({grid_, hint("Bénéfice des ventes et chiffre d'affaire des achats, en " +
-                                                  currency(books) + ", hors pièces annulées.")}))}));
+                                                  currency(books) + '.')}))}));
     }
 
 private:
