@@ -45,8 +45,12 @@ Verdict Counter::checkQuantity(QDate date, const Line& line) const
     if (line.qte <= 0)
         return Refusal{"ATTENTION", "QUANTITE NON VALIDE.............."};
     const catalogue::Stock stock(books_, Range::Rated);
-    // The cards that the counter already holds are not there for a top-up either.
-    Whole available = stock.held(stock.key(line), Place::Small) - openQuantity(books_.bou, date, line);
+    // The daily window counts the cards that the counter already holds, and so does a top-up, which counts its own
+    // as well. The two-page window weighs each allotment against the lot alone; its invoice then takes no more than
+    // the lots hold.
+    Whole available = stock.held(stock.key(line), Place::Small);
+    if (desk_ != Desk::TwoPage)
+        available -= openQuantity(books_.bou, date, line);
     if (desk_ == Desk::TopUp)
         available -= openQuantity(table_, date, line);
     if (line.qte > available)

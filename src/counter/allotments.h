@@ -28,8 +28,8 @@ public:
     std::vector<Allotment> allotments(QDate date) const;
     /// Refuses a date that is already invoiced.
     Verdict checkOpen(QDate date) const;
-    /// Refuses a sale line that its lot does not hold on top of the date's open allotments, or that would make an
-    /// allotment or the date's invoice too large to be stored.
+    /// Refuses a sale line that its lot does not hold, on top of the date's open allotments but at the two-page
+    /// window, or that would make an allotment or the date's invoice too large to be stored.
     Verdict checkLine(QDate date, const Line& line) const;
 
     /// `line` comes from `sales::saleLine`.

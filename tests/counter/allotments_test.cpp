@@ -244,8 +244,8 @@ TEST_F(Allotments, TheInvoiceAndTheMarksLandTogether)
 TEST_F(Allotments, TheTwoPageWindowInvoicesADayOnce)
 {
     Driver w(addWindows, "bou11", books);
-    w.type("\n09032026\nNadia\n\n\n\n4\n30\n\n\n\n4\n21\n");
-    EXPECT_EQ(w.messages(), Texts({onlyHolds(20)}));
+    w.type("\n09032026\nNadia\n\n\n\n4\n30\n\n\n\n4\n51\n");
+    EXPECT_EQ(w.messages(), Texts({onlyHolds(50)})) << "the lot alone";
     w.type("0\n");
     w.pick("smallLots", "7.00");
     EXPECT_EQ(w.text("rtaux"), "0.00");
@@ -280,6 +280,19 @@ TEST_F(Allotments, TheTwoPageWindowInvoicesADayOnce)
     turnPage(w, Qt::Key_Left);
     w.press("ANNULER");
     EXPECT_EQ(w.text("rdate"), "");
+}
+
+TEST_F(Allotments, TheTwoPageWindowWeighsEachAllotmentAgainstTheLotAlone)
+{
+    Driver w(addWindows, "bou11", books);
+    w.type("\n09032026\nNadia\n\n\n\n4\n30\n\n\n\n4\n21\n\n");
+    EXPECT_EQ(allotted(), Texts({"09/03/2026|1||JAWAL 10|30|", "09/03/2026|2||JAWAL 10|21|"}));
+    turnPage(w, Qt::Key_Right);
+    w.press("VALIDER");
+    w.type("09032026\n0\n\n");
+    EXPECT_EQ(w.messages(), Texts({onlyHolds(50)}));
+    EXPECT_EQ(journal() + ledger() + cash() + auditLog() + allotted().filter(yes), Texts());
+    EXPECT_EQ(lots().at(1), "JAWAL 10|2|6.00|50");
 }
 
 TEST_F(Allotments, TheTopUpAllotsWhatTheAccountsLackAndSparesTheCounter)
