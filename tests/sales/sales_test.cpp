@@ -419,6 +419,17 @@ TEST_F(Sales, AnOverPaymentIsHandedBackOnceWhateverComesBack)
     }
 }
 
+TEST_F(Sales, ALineOfAnOlderFolderIsNotTakenForAReturn)
+{
+    // An older folder kept the unit price rounded and the total of the unrounded one: 3 × 9.575 make 28.73.
+    Line line = jawal(3, 9.58_dh);
+    line.tot = 28.73_dh;
+    const Texts before = standing();
+    sell({line}, 30_dh);
+    EXPECT_EQ(cancel("facture", "1"), Texts({"28.73", "30.00", "-1.27"}));
+    EXPECT_EQ(standing(), before);
+}
+
 TEST_F(Sales, AReturnIsWorthWhatWasBilled)
 {
     sell({saleLine({"JAWAL 10", 10_dh, "JAWAL", Cost(6_pc)}, 4.55_pc, 9.55_dh, 50), jawal(1, 10_dh, 7_pc)}, 0_dh);
