@@ -332,6 +332,7 @@ TEST_F(Purchasing, AnOverPaymentIsTakenBackOnceWhateverGoesBack)
             Driver w(addWindows, "achat", books);
             w.press("rann");
             w.type(shown(bought.numb) + "\n10032026\n");
+            w.snapshot("-over-payment");
             EXPECT_EQ(w.texts({"rtotgen", "rav", "rmont"}), c.cancellationShown);
             w.answer(true);
             w.press("ANNULER LE BON ");

@@ -248,6 +248,7 @@ TEST_F(Credits, AfterAReturnWhatIsStillOwedIsOfferedAndNoMore)
         w.pick("imp", "1|");
         const QString owed = shown(c.owed);
         EXPECT_EQ(w.texts({"rmont", "rmont1"}), Texts(2, owed));
+        w.snapshot("-after-return");
         w.type(shown(c.owed + 0.01_dh) + "\n");
         EXPECT_EQ(w.messages(), Texts({c.refusal}));
         EXPECT_TRUE(recordPayment(books, {c.side, c.party, 1, c.owed + 0.01_dh, c.box})) << "the rule refuses it too";
