@@ -67,8 +67,7 @@ protected:
 
 private:
     friend void focusOn(QWidget*);
-    friend bool refused(const Verdict&);
-    friend bool declined(const std::optional<Question>&);
+    friend void noteRefusal();
     friend int showModal(QDialog&);
 
     std::vector<QWidget*> controls() const;
@@ -79,6 +78,9 @@ private:
     void fitFooter();
     void take(QWidget* control);
     bool leave(QWidget* control, Then then);
+    /// Before a button acts, each field that holds what its rule has not accepted is settled, in the window's order:
+    /// a button that starts over puts it back, any other runs its rule and acts only if every one accepts.
+    bool settle(QWidget* control);
     bool keyPressed(QWidget* widget, const QKeyEvent& event);
     bool mousePressed(QWidget* widget, const QMouseEvent* event);
     bool startsOver(QWidget* clicked, QWidget* left) const;

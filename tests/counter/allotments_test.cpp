@@ -162,7 +162,7 @@ TEST_F(Allotments, ATypedDateServesOneAllotmentAndARemovalTakesTheRowShown)
     EXPECT_EQ(w.messages(), Texts({removal, removal, noMovement}));
     EXPECT_FALSE(w.isEnabled("rav"));
     w.press("PRET");
-    EXPECT_EQ(w.messages(), Texts()) << "starting the validation again does not repeat the refusal";
+    EXPECT_EQ(w.messages(), Texts({noMovement})) << "PRET goes on: the date in hand is left first";
     EXPECT_EQ(w.text("rdatev"), "10/03/2026");
 }
 
