@@ -376,7 +376,9 @@ TEST(Picker, TakesANameTypedWithItsBlanks)
             Names() : BaseWindow("")
             {
                 setBody(down({names, after}));
+                // As some windows do, the choice and the leaving have one rule, which a typed name runs once.
                 names->onChoose([this] { chosen << names->value(); });
+                names->onLeave([this] { chosen << names->value(); });
             }
         };
         Driver w(std::make_unique<Names>());
