@@ -5,7 +5,7 @@
 
 namespace korvale {
 
-/// A user's password is compared without its letter case and the blanks around it.
+/// A user's password is compared without its letter case and the blanks around it, of whatever kind.
 QString normalisedPassword(const QString& typed);
 
 QString hashPassword(const QString& password);

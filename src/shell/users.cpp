@@ -24,8 +24,11 @@ QString storedForm(const QString& typed)
 
 bool logIn(Books& books, const QString& name, const QString& password)
 {
-    const auto user = books.dz.find(
-        [&, named = isNamed(name)](const Row<User>& row) { return named(row) && matches(password, row[&User::mot]); });
+    // A user whose password is empty never logs in, whatever blanks are typed.
+    const auto user = books.dz.find([&, named = isNamed(name)](const Row<User>& row) {
+        const QString stored = row[&User::mot];
+        return named(row) && !stored.isEmpty() && matches(password, stored);
+    });
     if (user)
         books.uti.replace({{user->nom}});
     return user.has_value();

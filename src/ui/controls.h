@@ -28,15 +28,23 @@ public:
     /// False while the field holds something that is no value at all; it then keeps the focus.
     virtual bool isWellFormed() const { return true; }
 
+    /// True while the field holds what the user changed since its rule last accepted it, or since the program last
+    /// set it. Such a value must not be booked before its rule has run.
+    virtual bool isPending() const = 0;
+    /// What the field holds now is accepted.
+    virtual void accept() = 0;
+    /// Puts back what was last accepted.
+    virtual void restore() = 0;
+
 private:
     Action rule_;
 };
 
 /// What a button does to the entry in hand. A button that starts over, cancels or goes back never runs the rule of
 /// the field being left: whatever was typed there is about to be dropped, and its refusal would only be said again.
+/// Every other button goes on with the entry, and first runs the rules that have not accepted what their fields hold.
 enum class Role {
     Start, ///< begins an entry: first in the footer, and where the focus rests
-    Again, ///< starts one step of the entry over, wherever it stands
     Plain,
     Confirm, ///< records: stands out
     Cancel,  ///< like `Back`, acts even when the field left is refused
@@ -47,10 +55,7 @@ class Button : public QPushButton, public Control {
 public:
     Button(const QString& caption, Action action, Role role = Role::Plain);
     Role role() const { return role_; }
-    bool startsOver() const
-    {
-        return role_ == Role::Start || role_ == Role::Again || role_ == Role::Cancel || role_ == Role::Back;
-    }
+    bool startsOver() const { return role_ == Role::Start || role_ == Role::Cancel || role_ == Role::Back; }
 
 private:
     Role role_;

@@ -1,5 +1,6 @@
 #include "ui/fields.h"
 
+#include "data/password.h"
 #include "ui/theme.h"
 #include "ui/window.h"
 
@@ -65,7 +66,27 @@ LineField::LineField(const QString& name, int characters) : characters_(characte
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!hasFocus())
             setCursorPosition(0);
+        // Setting the text clears the mark of the user's changes: what the program puts there stands.
+        if (!isModified())
+            accepted_ = text();
     });
+}
+
+void LineField::reshow(const QString& text)
+{
+    const bool typed = isModified();
+    const QString accepted = accepted_;
+    setText(text);
+    if (typed) {
+        setModified(true);
+        accepted_ = accepted;
+    }
+}
+
+void LineField::accept()
+{
+    setModified(false);
+    accepted_ = text();
 }
 
 void LineField::focusOutEvent(QFocusEvent* event)
@@ -136,6 +157,11 @@ PasswordField::PasswordField(const QString& name) : TextField(name, 40)
     setStyleSheet("lineedit-password-character: 42;");
 }
 
+bool PasswordField::isBlank() const
+{
+    return normalisedPassword(text()).isEmpty();
+}
+
 UnitsField::UnitsField(const QString& name, int wholeDigits, int decimals, Sign sign)
     : LineField(name, wholeDigits + (decimals ? decimals + 1 : 0)), decimals_(decimals)
 {
@@ -160,7 +186,7 @@ void UnitsField::setUnits(qint64 units)
 
 void UnitsField::leave()
 {
-    setUnits(units());
+    reshow(plainNumber(units(), decimals_));
     LineField::leave();
 }
 
@@ -183,7 +209,7 @@ void DateField::leave()
         refuse("AVERTISSEMENT", "Cette date n'est pas valide. Exemple : " + shown(today()));
         return;
     }
-    set(value());
+    reshow(shown(value()));
     LineField::leave();
 }
 
@@ -218,6 +244,17 @@ void Picker::set(const QString& text)
     const int index = text.isEmpty() ? -1 : findText(text);
     setPlaceholderText(index < 0 && !text.isEmpty() ? text : " ");
     setCurrentIndex(index);
+    accept();
+}
+
+void Picker::accept()
+{
+    accepted_ = {currentIndex(), currentIndex() < 0 ? placeholderText() : QString()};
+}
+
+void Picker::restore()
+{
+    set(accepted_.index < 0 ? accepted_.text.trimmed() : itemText(accepted_.index));
 }
 
 void Picker::onChoose(Action rule)
@@ -225,14 +262,16 @@ void Picker::onChoose(Action rule)
     chosen_ = rule;
     connect(this, &QComboBox::activated, this, [this, rule] {
         typedChoice_ = false;
-        BaseWindow::of(this)->act(this, rule, BaseWindow::Then::Stay);
+        if (BaseWindow::of(this)->act(this, rule, BaseWindow::Then::Stay))
+            accept();
     });
 }
 
 void Picker::leave()
 {
+    // An item picked by typing is a choice, whose rule is the one to run; some windows give both the same rule.
     if (std::exchange(typedChoice_, false) && chosen_)
-        chosen_();
+        return chosen_();
     Field::leave();
 }
 
@@ -250,7 +289,7 @@ void Picker::keyPressEvent(QKeyEvent* event)
             typed_.clear();
         typed_ += text;
     } else {
-        typed_.clear();
+        // Shift, Caps Lock, AltGr and the other keys that type nothing leave the name being typed as it is.
         return QComboBox::keyPressEvent(event);
     }
     typing_.start();

@@ -19,9 +19,20 @@ public:
     /// The field only shows a value from now on; `look` is "shown", or "total" for a figure that stands out.
     void showOnly(const char* look);
 
+    /// Empties the field, as the program does: nothing is left for a rule to accept.
+    void clear() { setText({}); }
+
+    // What the user types is pending until the rule accepts it; whatever the program puts there is accepted.
+    bool isPending() const override { return isModified(); }
+    void accept() override;
+    void restore() override { setText(accepted_); }
+
 protected:
     /// `characters` is the room that the field asks for.
     LineField(const QString& name, int characters);
+
+    /// Shows what the field holds in its usual form, which its rule has still to accept if the user typed it.
+    void reshow(const QString& text);
 
     // A field that is not being edited shows the start of its text.
     void focusOutEvent(QFocusEvent* event) override;
@@ -29,6 +40,7 @@ protected:
 
 private:
     int characters_;
+    QString accepted_;
 };
 
 template <class F> F* readOnly(F* field)
@@ -57,6 +69,9 @@ public:
 class PasswordField : public TextField {
 public:
     explicit PasswordField(const QString& name);
+
+    /// Blank as the check of a password sees it: once every kind of blank around it is cut.
+    bool isBlank() const;
 };
 
 enum class Sign { Positive, Any };
@@ -134,6 +149,12 @@ public:
     /// typing its name is chosen when the field is left, so that no rule runs on each letter.
     void onChoose(Action rule);
     void leave() override;
+    /// Forgets the name being typed; the next letter begins another.
+    void forgetTyped() { typed_.clear(); }
+
+    bool isPending() const override { return currentIndex() != accepted_.index; }
+    void accept() override;
+    void restore() override;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -146,6 +167,10 @@ private:
 
     QString typed_;
     QElapsedTimer typing_;
+    struct Shown {
+        int index = -1;
+        QString text; ///< shown when no item is chosen
+    } accepted_;
     Action chosen_;
     bool typedChoice_ = false; ///< typing has picked an item that no rule has seen yet
 };

@@ -128,7 +128,9 @@ void Grid::pickOnClick()
 
 void Grid::pickCurrent()
 {
-    const int rank = currentIndex().row();
+    // Only a lit row is acted on: Qt keeps a current row that it does not show, after a refill or a click below.
+    const QModelIndex current = currentIndex();
+    const int rank = current.isValid() && selectionModel()->isRowSelected(current.row()) ? current.row() : -1;
     BaseWindow::of(this)->act(
         this,
         [&] {

@@ -22,7 +22,11 @@ void tell(const QString& title, const QString& text)
 
 bool ask(const QString& title, const QString& text)
 {
-    return showMessage(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    if (showMessage(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        return true;
+    // What was answered Non is not accepted, as if it had been refused.
+    noteRefusal();
+    return false;
 }
 
 bool guarded(const Action& action)

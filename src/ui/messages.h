@@ -11,8 +11,10 @@ namespace korvale {
 using Action = std::function<void()>;
 
 void tell(const QString& title, const QString& text);
-/// Oui or Non. Enter answers Non, so that typing ahead confirms nothing.
+/// Oui or Non. Enter answers Non, so that typing ahead confirms nothing. Non counts as a refusal that has been said.
 bool ask(const QString& title, const QString& text);
+/// The action running in the window in use has been refused.
+void noteRefusal();
 
 /// Shows the refusal, if there is one. Enter and Tab then stay in the field being left, and a confirming button
 /// that was clicked does not act.

@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include "ui/fields.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -102,8 +103,6 @@ BaseWindow::BaseWindow(const QString& caption, Frame frame)
         if (role == Role::Confirm)
             buttons->addStretch();
         buttons->addLayout(places_[role] = new QHBoxLayout);
-        if (role == Role::Plain)
-            places_[Role::Again] = places_[role];
     }
     body_->setContentsMargins(12, 10, 12, 10);
 
@@ -263,6 +262,8 @@ void BaseWindow::take(QWidget* control)
 bool BaseWindow::act(QWidget* control, const Action& action, Then then)
 {
     control = controlAt(control);
+    if (!settle(control))
+        return false;
     wanted_ = nullptr;
     refused_ = false;
     const bool done = guarded(action) && !refused_;
@@ -293,8 +294,29 @@ bool BaseWindow::act(QWidget* control, const Action& action, Then then)
 bool BaseWindow::leave(QWidget* control, Then then)
 {
     auto* field = dynamic_cast<Field*>(control);
-    return act(
-        control, [=] { field&& isUsable(control) ? field->leave() : void(); }, then);
+    const bool runs = field && isUsable(control);
+    const bool done = act(
+        control, [=] { runs ? field->leave() : void(); }, then);
+    if (done && runs)
+        field->accept();
+    return done;
+}
+
+bool BaseWindow::settle(QWidget* control)
+{
+    const auto* button = dynamic_cast<const Button*>(control);
+    if (!button)
+        return true;
+    for (QWidget* other : controls()) {
+        auto* field = dynamic_cast<Field*>(other);
+        if (!field || !field->isPending())
+            continue;
+        if (button->startsOver() || !isUsable(other))
+            field->restore();
+        else if (!leave(other, Then::Stay) || isHidden())
+            return false;
+    }
+    return true;
 }
 
 bool BaseWindow::eventFilter(QObject* object, QEvent* event)
@@ -335,6 +357,8 @@ bool BaseWindow::keyPressed(QWidget* widget, const QKeyEvent& event)
     auto* button = qobject_cast<QAbstractButton*>(widget);
     switch (event.key()) {
     case Qt::Key_Escape:
+        if (auto* picker = dynamic_cast<Picker*>(control))
+            picker->forgetTyped();
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -385,11 +409,17 @@ bool BaseWindow::mousePressed(QWidget* widget, const QMouseEvent* event)
     const std::optional<QString> pressedOn = list ? list->recordAt(at) : std::nullopt;
     if (list)
         list->notePress(event ? event->timestamp() : 0, pressedOn);
-    if (clicked == left)
+    // A click on a label, on the bare window or on what is disabled leaves the focus where it is: only Enter and Tab
+    // move on without a control to go to. An empty list still takes a double click.
+    if (clicked == left || !clicked || !clicked->isEnabled() || (!list && !isUsable(clicked)))
         return false;
     bool goesOn = true;
     interrupted_ = false;
-    if (const auto* field = dynamic_cast<Field*>(left); field && !startsOver(clicked, left)) {
+    if (auto* field = dynamic_cast<Field*>(left); field && startsOver(clicked, left)) {
+        // What the start drops is not left on screen as if it stood.
+        if (!dynamic_cast<Button*>(clicked))
+            field->restore();
+    } else if (field) {
         // After a refusal the user may still go and mend another field, but no button that would act on it does.
         const bool acts = dynamic_cast<Button*>(clicked) != nullptr;
         goesOn = leave(left, Then::Continue) || (!acts && field->isWellFormed());
@@ -403,7 +433,11 @@ bool BaseWindow::mousePressed(QWidget* widget, const QMouseEvent* event)
         list->setFocus();
         return true;
     }
-    if (isUsable(clicked)) {
+    if (list) {
+        // The press lights the row under the pointer, or none below the rows.
+        current_ = list;
+        list->setFocus();
+    } else if (isUsable(clicked)) {
         take(clicked);
         clickedInto_ = qobject_cast<QLineEdit*>(clicked);
     }
@@ -415,16 +449,18 @@ bool BaseWindow::mousePressed(QWidget* widget, const QMouseEvent* event)
     return true;
 }
 
-/// A button that starts over, cancels or goes back drops what the field holds. So does a pick in a list that comes
-/// before a field just refused, which starts the line again from the row picked.
+/// A button that starts over, cancels or goes back drops what the field holds. So do, after the field was just
+/// refused, an operator and a page, and a pick in a list that comes before the field, which start the line again.
 bool BaseWindow::startsOver(QWidget* clicked, QWidget* left) const
 {
     if (const auto* button = dynamic_cast<const Button*>(clicked))
         return button->startsOver();
-    if (!dynamic_cast<const Grid*>(clicked) || left != refusedField_ || stateOf(left) != refusedState_)
+    if (left != refusedField_ || stateOf(left) != refusedState_)
         return false;
+    if (dynamic_cast<const FamilyBar*>(clicked) || qobject_cast<const QTabBar*>(clicked))
+        return true;
     const std::vector<QWidget*> all = controls();
-    return std::ranges::find(all, clicked) < std::ranges::find(all, left);
+    return dynamic_cast<const Grid*>(clicked) && std::ranges::find(all, clicked) < std::ranges::find(all, left);
 }
 
 void Window::markRange(Range range)
@@ -439,25 +475,24 @@ void focusOn(QWidget* control)
         window->wanted_ = control;
 }
 
+void noteRefusal()
+{
+    if (BaseWindow* window = BaseWindow::top())
+        window->refused_ = true;
+}
+
 bool refused(const Verdict& verdict)
 {
     if (!verdict)
         return false;
     tell(verdict->title, verdict->text);
-    if (BaseWindow* window = BaseWindow::top())
-        window->refused_ = true;
+    noteRefusal();
     return true;
 }
 
 bool declined(const std::optional<Question>& question)
 {
-    if (!question)
-        return false;
-    if (ask(question->title, question->text))
-        return false;
-    if (BaseWindow* window = BaseWindow::top())
-        window->refused_ = true;
-    return true;
+    return question && !ask(question->title, question->text);
 }
 
 void startAt(QWidget* control)

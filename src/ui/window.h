@@ -1,11 +1,17 @@
 // The base of every window, and the way the user moves through one.
 //
-// - Enter, Tab, or a click elsewhere in the window *leaves* the field in hand: its rule runs once, and only then is
-//   the next control chosen, so that the rule can enable it. Nothing else that takes the focus is leaving.
-// - A click on a button that starts over, cancels or goes back is no leaving: the rule does not run. Nor is a click
-//   in a list that comes before the field last refused, while it holds what was refused: the pick starts again.
+// - Enter, Tab, or a click on another control of the window *leaves* the field in hand: its rule runs once, and only
+//   then is the next control chosen, so that the rule can enable it. Nothing else that takes the focus is leaving,
+//   and a click on a label, on the bare window or on a disabled control leaves the focus where it is.
+// - A field holds either what its rule accepted (or the program put there), or what the user changed since: the
+//   latter is never booked. A button that goes on first runs, in the window's order, the rule of every field whose
+//   text is not accepted, and acts only if each accepts; a Non to a rule's question is a refusal like any other.
+// - A click on a button that starts over, cancels or goes back is no leaving: the rule does not run, and the fields
+//   are put back to what was accepted. Nor, after the field in hand was refused, is a press on an operator, on a
+//   page, or on a list that comes before the field: the pick starts the line again.
 // - A press on a list notes the record under the pointer before it leaves the field in hand. If leaving refills the
-//   list and another record stands there, neither that press nor the double click it begins acts on it.
+//   list and another record stands there, neither that press nor the double click it begins acts on it. A key acts
+//   only on a lit row.
 // - The order of the controls is the order in which the body lays them out, then the footer, confirming buttons first.
 // - Every rule and every button's action runs under `guarded()`.
 #pragma once
@@ -67,8 +73,7 @@ protected:
 
 private:
     friend void focusOn(QWidget*);
-    friend bool refused(const Verdict&);
-    friend bool declined(const std::optional<Question>&);
+    friend void noteRefusal();
     friend int showModal(QDialog&);
 
     std::vector<QWidget*> controls() const;
@@ -79,6 +84,9 @@ private:
     void fitFooter();
     void take(QWidget* control);
     bool leave(QWidget* control, Then then);
+    /// Before a button acts, each field that holds what its rule has not accepted is settled, in the window's order:
+    /// a button that starts over puts it back, any other runs its rule and acts only if every one accepts.
+    bool settle(QWidget* control);
     bool keyPressed(QWidget* widget, const QKeyEvent& event);
     bool mousePressed(QWidget* widget, const QMouseEvent* event);
     bool startsOver(QWidget* clicked, QWidget* left) const;

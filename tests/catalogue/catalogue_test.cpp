@@ -230,6 +230,38 @@ TEST_F(Catalogue, AfterARefusedQuantityAnotherLotIsPickedAtOnce)
     EXPECT_EQ(lots(), Texts({"JAWAL 10|1|6.00|10", "JAWAL 10|1|7.00|0", "JAWAL 10|2|7.00|5"}));
 }
 
+TEST_F(Catalogue, ARefusedValueLeftByAClickInTheListIsNeverRecorded)
+{
+    const QString tooLarge = "AVERTISSEMENT: MONTANT TROP GRAND............";
+    {
+        Driver w(addWindows, "nou", books);
+        w.press("NOUVEAU");
+        w.press("JAWAL");
+        w.press("Normal");
+        w.type("50\n");
+        EXPECT_EQ(w.focus(), "ENREGISTRER");
+        w.enter("rcat", "100000");
+        w.click("cards");
+        w.click("ENREGISTRER");
+        EXPECT_EQ(w.messages(), Texts(3, tooLarge)) << "ENREGISTRER runs the rule of the face value first";
+        EXPECT_EQ(w.focus(), "rcat");
+        EXPECT_EQ(cards(books.cat), Texts());
+    }
+    addCard(otherArticles, 0.01_dh, "PIECE");
+    Driver w(addWindows, "stock", books);
+    w.key(Qt::Key_F7);
+    w.pick("cards", "PIECE");
+    w.enter("rpach", "10000");
+    w.enter("rqte1", "2");
+    w.enter("rqte2", "1");
+    w.enter("rpach", "10000.01");
+    w.click("cards");
+    w.click("VALIDER");
+    for (const QString& message : w.messages())
+        EXPECT_EQ(message, "ATTENTION: MONTANT TROP GRAND............");
+    EXPECT_EQ(lots().filter("PIECE"), Texts()) << "nothing from the refused price";
+}
+
 TEST_F(Catalogue, ASupplierWithCreditIsRenamedEverywhereAndNeverRemoved)
 {
     stockUp();

@@ -162,7 +162,7 @@ TEST_F(Allotments, ATypedDateServesOneAllotmentAndARemovalTakesTheRowShown)
     EXPECT_EQ(w.messages(), Texts({removal, removal, noMovement}));
     EXPECT_FALSE(w.isEnabled("rav"));
     w.press("PRET");
-    EXPECT_EQ(w.messages(), Texts()) << "starting the validation again does not repeat the refusal";
+    EXPECT_EQ(w.messages(), Texts({noMovement})) << "PRET goes on: the date in hand is left first";
     EXPECT_EQ(w.text("rdatev"), "10/03/2026");
 }
 
@@ -182,6 +182,43 @@ TEST_F(Allotments, ADoubleClickNeverRemovesAnAllotmentOfAnotherDayThatTookItsRow
     w.doubleClick("allotments", 0);
     EXPECT_EQ(w.messages(), Texts({removal}));
     EXPECT_EQ(allotted(), Texts({"10/03/2026|1|Said|JAWAL 10|20|"})) << "the allotment shown when pressed goes";
+}
+
+TEST_F(Allotments, EnterAfterAClickThatRefilledTheAllotmentsRemovesNothing)
+{
+    allot(today().addDays(-2), 20);
+    allot(today(), 20);
+    Driver w(addWindows, "bou", books);
+    w.press("NOUVELLE DOTATION");
+    w.type("08032026");
+    // The press leaves the date, which lists the 8th's allotment in the row of today's; no row is lit.
+    w.click("allotments");
+    w.type("\n");
+    EXPECT_EQ(allotted(), Texts({"08/03/2026|1|Said|JAWAL 10|20|", "10/03/2026|1|Said|JAWAL 10|20|"}));
+}
+
+TEST_F(Allotments, ARateRetypedBeforePretIsAskedAboutAndPricedBeforeItIsBooked)
+{
+    Driver w(addWindows, "bou", books);
+    w.type("\n\nNadia\n\n\n\n4\n5\n");
+    EXPECT_EQ(w.focus(), "ENREGISTRER");
+    w.click("rtaux");
+    w.key(Qt::Key_A, Qt::ControlModifier);
+    w.type("60");
+    w.answer(false);
+    w.click("PRET");
+    w.click("ENREGISTRER");
+    EXPECT_EQ(w.messages(), Texts({deficit}));
+    EXPECT_EQ(allotted(), Texts());
+
+    w.answer(true);
+    w.press("PRET");
+    EXPECT_EQ(w.messages(), Texts({deficit})) << "the rate answered Non is asked about again";
+    EXPECT_EQ(w.text("rpv"), "4.00");
+    w.enter("rqte", "5");
+    EXPECT_EQ(w.messages(), Texts({noMovement})) << "of the date that PRET put in hand";
+    w.press("ENREGISTRER");
+    EXPECT_EQ(dump(books.bou, &Line::nom, &Line::taux, &Line::pv, &Line::qte), Texts({"JAWAL 10|60.00|4.00|5"}));
 }
 
 TEST_F(Allotments, ADayAfterTodayIsInvoicedOnlyOnceConfirmed)

@@ -5,6 +5,8 @@
 
 #include "ui/theme.h"
 
+#include <QTest>
+
 namespace korvale::sales {
 namespace {
 
@@ -153,6 +155,29 @@ TEST_F(Sales, ACreditSaleByKeyboardAlone)
     EXPECT_EQ(reports[1].lines, reports[0].lines);
     EXPECT_EQ(w.focus(), "NOUVELLE FACTURE");
     EXPECT_EQ(w.text("rnumf"), "1");
+}
+
+TEST_F(Sales, AClickOnWhatCannotTakeTheFocusNeverSendsTheAdvanceElsewhere)
+{
+    Driver w(addWindows, "facture", books);
+    w.type("\n\n\nA\n\n\n\n3\n\n");
+    w.key(Qt::Key_F3);
+    w.type("\n\n2\n");
+    EXPECT_EQ(w.focus(), "AJJOUTER>");
+    // Below its rows, a click on the list lights none, and Enter removes nothing.
+    auto* lines = qobject_cast<QTableView*>(w.find("lines"));
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, {10, lines->viewport()->height() - 4});
+    w.type("\n");
+    EXPECT_EQ(w.rows("lines").size(), 1);
+    w.press("AJJOUTER>");
+    EXPECT_EQ(w.focus(), "rav");
+    w.click("AJJOUTER>");
+    const auto labels = w.window()->findChildren<QLabel*>();
+    QTest::mouseClick(*std::ranges::find(labels, "AVANCES", &QLabel::text), Qt::LeftButton);
+    EXPECT_EQ(w.focus(), "rav");
+    w.type("20\n\n");
+    EXPECT_EQ(dump(books.atf, &Line::nom, &Line::qte, &Line::totgen, &Line::av, &Line::reste),
+              Texts({"JAWAL 10|3|123.80|20.00|103.80", "INWI 50|2|123.80|20.00|103.80"}));
 }
 
 TEST_F(Sales, AnOrdinaryClientTypesRatesAndMustPayToTheDirham)

@@ -32,6 +32,25 @@ TEST_F(Shell, LoginFindsTheUserWhoseNameAndPasswordBothMatch)
     EXPECT_EQ(static_cast<QDialog*>(w.window())->result(), loggedIn);
 }
 
+TEST_F(Shell, TheLoginTakesANameTypedWithShiftAndNeverAnEmptyPassword)
+{
+    books.dz.replace({{"ALI", hashPassword("UN")}, {"ALI BABA", hashPassword("DEUX")}, {"VIDE", ""}});
+    {
+        Driver w(addWindows, "cool11", books);
+        w.setPace(40);
+        w.type("Ali Baba\ndeux\n");
+        EXPECT_EQ(dump(books.uti, &CurrentUser::nom), Texts({"ALI BABA"}));
+    }
+    books.uti.clear();
+    for (const QString& typed : {QString(QChar(0xa0)), QString("   "), QString(" ") + QChar(0xa0) + " "}) {
+        Driver w(addWindows, "cool11", books);
+        w.type("VIDE\n" + typed + "\n");
+        EXPECT_EQ(w.messages(), Texts());
+        EXPECT_EQ(dump(books.uti, &CurrentUser::nom), Texts()) << "no login with " << typed.size() << " blanks";
+        EXPECT_EQ(w.focus(), "rmot");
+    }
+}
+
 TEST_F(Shell, UsersAreCreatedAndPasswordsChangedWithoutEverBeingStored)
 {
     {

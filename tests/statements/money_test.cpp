@@ -164,6 +164,7 @@ TEST_F(Figures, PurchaseTurnoverTakesASupplierBeforeAnyDate)
     EXPECT_EQ(buffer(), Texts({"1|1|08/03/2026|1 400.00|"}));
 
     w.enter("rD1", "08032026");
+    w.type("\n");
     w.snapshot();
     w.press("ETAT DETAILLEE GLOBAL");
     expectLines(statement(w), "AFF1", {"CHIFFRE AFFAIRE ACHAT", "08/03/2026 1 1 1 400.00", "TOTAL 1 400.00"});

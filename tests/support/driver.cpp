@@ -61,11 +61,17 @@ QWidget* Hands::usable(const QString& control) const
 void Hands::type(const QString& keys)
 {
     for (const QChar c : keys) {
+        QWindow* window = window_->windowHandle();
+        // A capital is typed as a person types it: Shift goes down before it and up after it.
+        const bool shifted = c.isUpper();
         if (c == '\n' || c == '\t')
             key(c == '\n' ? Qt::Key_Return : Qt::Key_Tab);
-        else
-            QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), Qt::Key(c.toUpper().unicode()), QString(c), {},
-                                delay_);
+        else if (shifted) {
+            QTest::sendKeyEvent(QTest::Press, window, Qt::Key_Shift, QString(), Qt::ShiftModifier, delay_);
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key(c.unicode()), QString(c), Qt::ShiftModifier, delay_);
+            QTest::sendKeyEvent(QTest::Release, window, Qt::Key_Shift, QString(), {}, delay_);
+        } else
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key(c.toUpper().unicode()), QString(c), {}, delay_);
     }
 }
 

@@ -53,7 +53,7 @@ public:
     void choose(const QString& picker, const QString& item);
     /// Picks an item, then leaves the drop-down with Enter.
     void select(const QString& picker, const QString& item);
-    /// Clicks a button, an option or a box; it need only be enabled once the field in hand is left.
+    /// Clicks a button, an option or a box, and fails the test if it does not act.
     void press(const QString& button);
     /// Double-clicks the first row whose cells, joined by '|', begin with this text.
     void pick(const QString& list, const QString& rowStart);

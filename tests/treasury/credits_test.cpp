@@ -102,6 +102,24 @@ TEST_F(Credits, AClientWhoseNameHasABlankIsPaidAsTyped)
               Texts({"ALAMI KARIM|DEBIT|15.00"}));
 }
 
+TEST_F(Credits, AClientTypedWithShiftForItsCapitalsIsTheOnePaid)
+{
+    books.cre.append({{}, "TAZI", "", "", ""});
+    books.cre.append({{}, "TAZI ET FILS", "", "", ""});
+    sell({100_dh}, 0_dh, "TAZI");
+    sell({40_dh}, 0_dh, "TAZI ET FILS");
+    Driver w(addWindows, "credit", books);
+    w.setPace(40);
+    w.type("\nTazi Et Fils\n");
+    EXPECT_EQ(w.texts({"rnom", "rmont1"}), Texts({"TAZI ET FILS", "40.00"}));
+    w.type("\n15\n");
+    w.select("rcaisse", box::till);
+    w.type("\n\n");
+    w.reports();
+    EXPECT_EQ(dump(books.amr, &ClientEntry::nom, &ClientEntry::op, &ClientEntry::mont).mid(2),
+              Texts({"TAZI ET FILS|DEBIT|15.00"}));
+}
+
 TEST_F(Credits, AVoucherIsPaidWithWhatTheBoxHolds)
 {
     sell({10_dh}, 0_dh);

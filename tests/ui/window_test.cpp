@@ -1,6 +1,8 @@
 #include "support/driver.h"
 #include "ui/fields.h"
 
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace korvale {
@@ -15,7 +17,7 @@ public:
         auto* box = new Picker("box", box::both);
         auto* amount = new MoneyField("amount", 3);
         auto* list = new List<Whole>("list", {{"N", [](Whole n) { return n; }}});
-        auto* save = addButton("SAVE", Role::Confirm, [&] { log << "save"; });
+        auto* save = addButton("&SAVE", Role::Confirm, [&] { log << "save"; });
         addButton("ANNULER", Role::Cancel, [&] { log << "cancel"; });
         setBody(down({form({{"NOM", name}, {"CAISSE", box}, {"MONTANT", amount}}), list}));
         disable(box, amount, save);
@@ -61,7 +63,7 @@ TEST_F(Kit, LeavingRunsTheRuleOnceAndThenChoosesTheNextControl)
     EXPECT_EQ(log, Texts({"name"}));
     w.type("\n\n");
     EXPECT_EQ(w.focus(), "amount") << "Enter never lands on a button that discards";
-    w.type("12,5");
+    w.type("12,5\n");
     w.press("SAVE");
     EXPECT_EQ(log, Texts({"name", "box", "amount", "amount", "save"}));
     EXPECT_EQ(w.text("amount"), "12.50");
@@ -69,8 +71,21 @@ TEST_F(Kit, LeavingRunsTheRuleOnceAndThenChoosesTheNextControl)
     w.click("name");
     w.type("b");
     EXPECT_EQ(w.text("name"), "b") << "entering a field selects its text";
-    log.clear();
+}
+
+TEST_F(Kit, AClickOnWhatCannotTakeTheFocusLeavesItWhereItIs)
+{
+    w.type("ali");
+    for (const char* nothing : {"SAVE", "amount"}) {
+        w.click(nothing);
+        EXPECT_EQ(w.focus(), "name") << nothing << " is disabled";
+    }
     QTest::mouseClick(w.window()->findChild<QLabel*>(), Qt::LeftButton);
+    QTest::mouseClick(w.find("RETOUR")->parentWidget(), Qt::LeftButton, {}, {4, 4});
+    EXPECT_EQ(w.focus(), "name");
+    EXPECT_EQ(log, Texts()) << "nor is any of these leaving";
+    w.type("\t");
+    EXPECT_EQ(w.focus(), "box");
     EXPECT_EQ(log, Texts({"name"}));
 }
 
@@ -96,6 +111,7 @@ TEST_F(Kit, ARefusalKeepsTheFocusButNeverTraps)
     w.click("SAVE");
     w.press("ANNULER");
     EXPECT_EQ(log.mid(3), Texts({"amount", "amount", "cancel"})) << "ANNULER runs no rule";
+    EXPECT_EQ(w.text("amount"), "50.00") << "and puts back what the rule last accepted";
     w.click("amount");
     w.click("name");
     EXPECT_EQ(w.focus(), "name");
@@ -105,7 +121,46 @@ TEST_F(Kit, ARefusalKeepsTheFocusButNeverTraps)
     w.click("amount");
     w.press("RETOUR");
     EXPECT_FALSE(w.isOpen());
-    EXPECT_EQ(w.messages(), Texts(4, "Attention: <b>trop</b>"));
+    EXPECT_EQ(w.messages(), Texts(2, "Attention: <b>trop</b>"));
+}
+
+TEST_F(Kit, AButtonThatGoesOnFirstRunsTheRulesThatHaveNotAcceptedTheirFields)
+{
+    w.type("\n\n50\n");
+    // Refused, then left by a click on the list below: the amount still holds what its rule refused.
+    w.enter("amount", "101");
+    w.click("list");
+    EXPECT_EQ(w.messages(), Texts(2, "Attention: <b>trop</b>"));
+    w.click("SAVE");
+    EXPECT_EQ(w.messages(), Texts({"Attention: <b>trop</b>"}));
+    EXPECT_EQ(w.focus(), "amount");
+    // Typed and never left: Alt+S presses SAVE without leaving the amount.
+    w.key(Qt::Key_A, Qt::ControlModifier);
+    w.type("60");
+    w.key(Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.endsWith("save"); }));
+    EXPECT_EQ(log.mid(3), Texts({"amount", "amount", "amount", "amount", "save"}));
+    EXPECT_EQ(w.text("amount"), "60.00");
+    w.click("amount");
+    w.type("102");
+    w.key(Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.size() > 8; }));
+    QTest::qWait(100);
+    EXPECT_EQ(log.mid(8), Texts({"amount"})) << "no save after a refusal";
+    EXPECT_EQ(w.messages(), Texts({"Attention: <b>trop</b>"}));
+}
+
+TEST_F(Kit, EnterOnAListActsOnlyOnALitRow)
+{
+    w.type("\n\n8\n");
+    auto* list = qobject_cast<QTableView*>(w.find("list"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, {10, list->viewport()->height() - 4});
+    EXPECT_EQ(w.focus(), "list");
+    w.type("\n");
+    EXPECT_EQ(log.mid(3), Texts()) << "a click below the rows lights none";
+    w.key(Qt::Key_Down);
+    w.type("\n");
+    EXPECT_EQ(log.mid(3), Texts({"pick 2"})) << "the arrows light one";
 }
 
 TEST_F(Kit, AFailureIsToldAndKeepsWhatWasTyped)
@@ -186,18 +241,25 @@ TEST_F(Kit, ADoubleClickActsOnlyOnTheRecordPressedOn)
     EXPECT_EQ(log.mid(5), Texts({"amount", "pick 4"}));
 }
 
-/// Lots above a quantity, as in every entry of a line.
+/// Operators and lots above a quantity, as in every entry of a line, on the first of two pages.
 class Lines : public BaseWindow {
 public:
     explicit Lines(Texts& log) : BaseWindow("LIGNES")
     {
         auto* lots = new List<Whole>("lots", {{"LOT", [](Whole n) { return n; }}});
         auto* quantity = new WholeField("quantity");
-        auto* ready = new Button(
-            "PRET", [&] { log << "ready"; }, Role::Again);
+        auto* ready = new Button("PRET", [&] { log << "ready"; });
+        auto* operators = new FamilyBar([=, &log](const QString& family) {
+            log << family;
+            quantity->clear();
+            startAt(quantity);
+        });
         addButton("NOUVEAU", Role::Start, [&] { log << "new"; });
         addButton("ANNULER", Role::Cancel, [&] { log << "cancel"; });
-        setBody(down({lots, quantity, ready}));
+        auto* pages = new QTabWidget;
+        pages->addTab(panel(down({operators, lots, quantity, ready})), "Page1");
+        pages->addTab(panel(down({label("Facture"), slack})), "Page2");
+        setBody(pages);
         lots->fill(std::vector<Whole>{1, 2});
         lots->onPick([=, &log](Whole lot) {
             log << "lot " + digits(lot);
@@ -207,7 +269,10 @@ public:
         quantity->onLeave([=, &log] {
             log << "quantity";
             if (quantity->value() > 5)
-                refuse("ATTENTION", "QUANTITE NON VALIDE..............");
+                return refuse("ATTENTION", "QUANTITE NON VALIDE..............");
+            // As the rate of a line asks about a deficit, without a refusal of its own.
+            if (quantity->value() == 4 && !ask("ATTENTION", "DEFICIT ?"))
+                focusOn(quantity);
         });
     }
 };
@@ -219,22 +284,65 @@ TEST(Refusals, AreSaidOnceAndStartingOverNeverRepeatsThem)
     w.pick("lots", "1");
     w.type("9\n");
     EXPECT_EQ(w.messages(), Texts({"ATTENTION: QUANTITE NON VALIDE.............."}));
-    for (const char* button : {"NOUVEAU", "PRET", "ANNULER"}) {
+    for (const char* button : {"NOUVEAU", "ANNULER"}) {
         w.click("quantity");
+        w.type("9");
         w.press(button);
+        EXPECT_EQ(w.text("quantity"), "0") << button << " puts back what the rule accepted";
     }
+    for (const auto pressOperator : {+[](Hands& w) { w.click("JAWAL"); }, +[](Hands& w) { w.key(Qt::Key_F2); }}) {
+        w.click("quantity");
+        w.type("9\n");
+        pressOperator(w);
+        EXPECT_EQ(w.messages(), Texts({"ATTENTION: QUANTITE NON VALIDE.............."}));
+        EXPECT_EQ(w.focus(), "quantity");
+    }
+    w.type("9\n");
+    auto* tabs = w.window()->findChild<QTabBar*>();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(tabs->currentIndex(), 1) << "the page is shown";
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     w.click("quantity");
+    w.type("9\n");
     w.pick("lots", "2");
-    EXPECT_EQ(log, Texts({"lot 1", "quantity", "new", "ready", "cancel", "lot 2"}));
-    EXPECT_EQ(w.messages(), Texts()) << "no start, cancel or pick above runs the quantity's rule";
+    EXPECT_EQ(log, Texts({"lot 1", "quantity", "new", "cancel", "quantity", "JAWAL", "quantity", "MEDITEL", "quantity",
+                          "quantity", "lot 2"}));
+    EXPECT_EQ(w.messages(), Texts(2, "ATTENTION: QUANTITE NON VALIDE..............")) << "each said once";
     EXPECT_EQ(w.focus(), "quantity");
 
     // A pick above a quantity that was not refused leaves it first, as any click elsewhere does.
+    log.clear();
     w.type("3");
     w.pick("lots", "1");
-    EXPECT_EQ(log.mid(6), Texts({"quantity", "lot 1"}));
+    EXPECT_EQ(log, Texts({"quantity", "lot 1"}));
     w.type("9\n\n");
     EXPECT_EQ(w.messages(), Texts(2, "ATTENTION: QUANTITE NON VALIDE..............")) << "Enter is no start";
+}
+
+TEST(Refusals, AButtonThatGoesOnRunsTheRuleAndANonIsARefusal)
+{
+    Texts log;
+    Driver w(std::make_unique<Lines>(log));
+    w.pick("lots", "1");
+    w.type("9");
+    w.click("PRET");
+    EXPECT_EQ(w.messages(), Texts({"ATTENTION: QUANTITE NON VALIDE.............."}));
+    w.key(Qt::Key_A, Qt::ControlModifier);
+    w.type("4");
+    w.answer(false);
+    w.click("PRET");
+    w.answer(true);
+    w.press("PRET");
+    EXPECT_EQ(w.messages(), Texts(2, "ATTENTION: DEFICIT ?"));
+    EXPECT_EQ(log, Texts({"lot 1", "quantity", "quantity", "quantity", "ready"})) << "PRET waits for a Oui";
+
+    log.clear();
+    w.pick("lots", "2");
+    w.answer(false);
+    w.type("4\n");
+    w.pick("lots", "1");
+    EXPECT_EQ(w.messages(), Texts({"ATTENTION: DEFICIT ?"})) << "the pick after a Non asks nothing";
+    EXPECT_EQ(log, Texts({"lot 2", "quantity", "lot 1"}));
 }
 
 /// Types at a person's pace, with a longer pause at each blank than Qt's own search allows.
@@ -255,6 +363,7 @@ TEST(Picker, TakesANameTypedWithItsBlanks)
         const char* picked;
     };
     for (const auto& [typed, picked] : {Case{"tazi et fils", "TAZI ET FILS"},
+                                        {"Tazi Et", "TAZI ET FILS"},
                                         {"TAZI", "TAZI"},
                                         {"  alami k ", "ALAMI KARIM"},
                                         {"alami ", "ALAMI"},
@@ -267,7 +376,9 @@ TEST(Picker, TakesANameTypedWithItsBlanks)
             Names() : BaseWindow("")
             {
                 setBody(down({names, after}));
+                // As some windows do, the choice and the leaving have one rule, which a typed name runs once.
                 names->onChoose([this] { chosen << names->value(); });
+                names->onLeave([this] { chosen << names->value(); });
             }
         };
         Driver w(std::make_unique<Names>());

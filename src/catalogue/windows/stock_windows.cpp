@@ -122,9 +122,11 @@ public:
         cards_.list->onPick([this](const Card& card) { choose(card); });
         rtaux_->onLeave([this] { enable(rqte1_, rqte2_); });
         rpach_->onLeave([this] {
-            rtaux_->set(rateOf(card_.cat, rpach_->value()));
-            if (stock_.isRated() && refused(stock_.checkRate(rtaux_->value())))
-                return;
+            // The rate shown is always that of a price accepted, which VALIDER records.
+            const Rate rate = rateOf(card_.cat, rpach_->value());
+            if (stock_.isRated() && refused(stock_.checkRate(rate)))
+                return disable(validate_);
+            rtaux_->set(rate);
             enable(rqte1_, rqte2_);
         });
         for (WholeField* quantity : {rqte1_, rqte2_}) {

@@ -101,7 +101,7 @@ public:
                 rdatev_->set(today());
                 startAt(rdatev_);
             },
-            Role::Again);
+            Role::Plain);
         setBody(across({grow(entryColumn("Dotation Boutique", "DETENTEUR")),
                         down({grow(listGroup()),
                               group("Validation Facture globale", down({across({grow(ready), rdatev_}), numbers()})),
@@ -147,8 +147,7 @@ public:
     explicit TwoPageWindow(Books& books) : DayWindow(books, Desk::TwoPage, "NOUVELLE FACTURE", operators)
     {
         entry_.lotChosen = [this] { entry_.rtaux->clear(); };
-        auto* ready = new Button(
-            "VALIDER", [this] { startAt(rdatev_); }, Role::Again);
+        auto* ready = new Button("VALIDER", [this] { startAt(rdatev_); });
 
         // The buttons leave the footer, each for the page on which it acts.
         addPage("Page1", down({grow(entryColumn({}, "CLIENT.........................................")),
