@@ -11,13 +11,6 @@ constexpr auto newEnding = ".dbf.nouveau";
 constexpr auto writtenMarker = "sauvegarde.ecrite";
 constexpr auto namingMarker = "sauvegarde.en-cours";
 
-/// What a file takes on a drive. Removable drives give files room by clusters of up to this size.
-std::int64_t footprint(std::int64_t bytes)
-{
-    constexpr std::int64_t cluster = 32 * 1024;
-    return (bytes + cluster - 1) / cluster * cluster;
-}
-
 } // namespace
 
 std::optional<Shortage> BackupFolder::store(const Tables& tables) const
@@ -51,11 +44,15 @@ void BackupFolder::namingTables(const std::function<void()>& work)
 /// backup are about to go, and count as free.
 std::optional<Shortage> BackupFolder::shortageFor(const Tables& tables) const
 {
-    const auto footprintOf = [](const Path& file) { return footprint(dbf::File(file, dbf::Disk::Mode::Read).size()); };
+    const dbf::Disk::Room room = disk().room(path_);
+    // A file takes a whole number of the drive's allocation units, which removable drives make large.
+    const auto footprintOf = [&](const Path& file) {
+        return (dbf::File(file, dbf::Disk::Mode::Read).size() + room.unit - 1) / room.unit * room.unit;
+    };
     std::int64_t needed = 0;
     for (const dbf::TableBase* table : tables)
         needed += footprintOf(table->path());
-    std::int64_t free = disk().room(path_);
+    std::int64_t free = room.free;
     for (const Path& file : filesEndingIn(newEnding))
         free += footprintOf(file);
     if (free >= needed)

@@ -71,15 +71,6 @@ std::vector<Path> Disk::list(const Path& folder)
     return entries;
 }
 
-std::int64_t Disk::room(const Path& folder)
-{
-    std::error_code error;
-    const std::filesystem::space_info space = std::filesystem::space(folder, error);
-    if (error)
-        throw Error(folder, "place libre inconnue");
-    return std::int64_t(space.available);
-}
-
 std::string File::read(std::int64_t offset, std::size_t size) const
 {
     std::string bytes(size, '\0');

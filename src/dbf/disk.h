@@ -70,8 +70,12 @@ public:
     virtual bool exists(const Path& path);
     virtual bool isFolder(const Path& path);
     virtual std::vector<Path> list(const Path& folder);
-    /// The bytes still free where the folder lies.
-    virtual std::int64_t room(const Path& folder);
+    /// What the drive where the folder lies has left, in bytes.
+    struct Room {
+        std::int64_t free = 0;
+        std::int64_t unit = 1; ///< each file takes a whole number of these
+    };
+    virtual Room room(const Path& folder);
 };
 
 Disk& disk();

@@ -102,7 +102,7 @@ void Folder::land()
         change.file->store();
         change.file->flush();
         replacements.emplace_back(change.file->path(), change.replaces);
-        if (!change.file->objects().empty()) {
+        if (change.file->objects()) {
             replacements.emplace_back(objectFileOf(change.file->path()), objectFileOf(change.replaces));
             File(replacements.back().first, Disk::Mode::Update).flush();
         }

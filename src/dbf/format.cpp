@@ -216,19 +216,22 @@ Moment readMoment(const Field& field, const char* record)
     return {QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(time))};
 }
 
-QByteArray readObject(const Field& field, const char* record, std::string_view objectFile)
+QByteArray readObject(const Field& field, const char* record, const File& objectFile, std::int64_t largest)
 {
     if (field.width == 0 || isBlank(field.in(record)))
         return {};
     const std::uint64_t block = little<quint32>(record + field.offset);
     if (block == 0)
         return {};
-    if (objectFile.size() >= objectHeaderSize) {
-        const std::uint64_t at = block * qFromBigEndian<quint16>(&objectFile[6]);
-        if (at >= objectHeaderSize && at + objectPrefixSize <= objectFile.size()) {
-            const std::uint64_t length = qFromBigEndian<quint32>(&objectFile[at + 4]);
-            if (at + objectPrefixSize + length <= objectFile.size())
-                return {objectFile.data() + at + objectPrefixSize, qsizetype(length)};
+    const auto size = std::uint64_t(objectFile.size());
+    if (size >= objectHeaderSize) {
+        const std::uint64_t at = block * qFromBigEndian<quint16>(objectFile.read(6, 2).data());
+        if (at >= objectHeaderSize && at + objectPrefixSize <= size) {
+            const std::uint64_t length = qFromBigEndian<quint32>(objectFile.read(std::int64_t(at + 4), 4).data());
+            if (length > std::uint64_t(largest))
+                throw BadValue{&field, "objet trop grand"};
+            if (at + objectPrefixSize + length <= size)
+                return QByteArray::fromStdString(objectFile.read(std::int64_t(at + objectPrefixSize), length));
         }
     }
     throw BadValue{&field, "objet illisible"};
@@ -317,17 +320,6 @@ std::string emptyObjectFile()
     qToBigEndian(quint32(objectHeaderSize / objectBlockSize), &image[0]);
     qToBigEndian(quint16(objectBlockSize), &image[6]);
     return image;
-}
-
-std::int64_t objectRoom(const std::vector<Column>& columns, RecordNumber records)
-{
-    // Each object may start up to a block after the last, whatever block size the file's header gives.
-    constexpr std::int64_t largestBlock = 0xFFFF;
-    std::int64_t perRecord = 0;
-    for (const Column& column : columns)
-        if (column.kind == 'G')
-            perRecord += objectPrefixSize + column.largest + largestBlock;
-    return objectHeaderSize + std::int64_t(records) * perRecord;
 }
 
 void writeObject(const Field& field, char* record, const QByteArray& object, std::string& objectFile)

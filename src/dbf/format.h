@@ -61,7 +61,9 @@ enum class Rounding { Allowed, Refused };
 qint64 readNumber(const Field& field, const char* record, int decimals, Rounding rounding = Rounding::Allowed);
 QDate readDate(const Field& field, const char* record);
 Moment readMoment(const Field& field, const char* record);
-QByteArray readObject(const Field& field, const char* record, std::string_view objectFile);
+/// Reads the object at the block where the record points, whatever lies before it, and refuses one longer than
+/// `largest`. Other programs leave old objects behind the live ones, so the file may be far longer than its objects.
+QByteArray readObject(const Field& field, const char* record, const File& objectFile, std::int64_t largest);
 
 void writeText(const Field& field, char* record, QStringView text, Overflow overflow);
 void writeNumber(const Field& field, char* record, qint64 units, int decimals);
@@ -71,9 +73,6 @@ void writeMoment(const Field& field, char* record, const Moment& moment);
 /// Adds the object to the image of an object file, which starts as `emptyObjectFile()`.
 void writeObject(const Field& field, char* record, const QByteArray& object, std::string& objectFile);
 std::string emptyObjectFile();
-/// How much of an object file the objects of a table of `records` records can take. Other programs leave old objects
-/// behind them, so a file can be longer; what lies past this is never read.
-std::int64_t objectRoom(const std::vector<Column>& columns, RecordNumber records);
 
 /// Whether a field of one kind can be read as the other.
 bool compatible(char kind, char other);

@@ -2,6 +2,8 @@
 
 #include "dbf/disk.h"
 
+#include <algorithm>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -9,23 +11,32 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
 namespace dbf {
 namespace {
 
-enum class Cause { Missing, Denied, Full, Other };
+enum class Cause { Missing, Denied, Full, Folder, Special, Other };
 
 Cause lastCause();
 
+[[noreturn]] void fail(const Path& path, const char* action, Cause cause)
+{
+    static const char* const causes[] = {" (introuvable)",
+                                         " (accès refusé)",
+                                         " (disque plein)",
+                                         " (c'est un dossier)",
+                                         " (ce n'est pas un fichier ordinaire)",
+                                         ""};
+    throw Error(path, std::string(action) + " impossible" + causes[int(cause)]);
+}
+
 void require(bool done, const Path& path, const char* action)
 {
-    if (done)
-        return;
-    static const char* const causes[] = {" (introuvable)", " (accès refusé)", " (disque plein)", ""};
-    const char* cause = causes[int(lastCause())];
-    throw Error(path, std::string(action) + " impossible" + cause);
+    if (!done)
+        fail(path, action, lastCause());
 }
 
 void requireProgress(std::int64_t bytes, const File& file)
@@ -53,6 +64,8 @@ Cause lastCause()
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return Cause::Full;
+    case ERROR_DIRECTORY:
+        return Cause::Folder;
     default:
         return Cause::Other;
     }
@@ -85,6 +98,11 @@ std::intptr_t Disk::open(const Path& path, Mode mode)
     const HANDLE handle = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, how, FILE_ATTRIBUTE_NORMAL, nullptr);
     require(handle != INVALID_HANDLE_VALUE, path, "ouverture");
+    // A device or a pipe would hold the program at its first read.
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        fail(path, "ouverture", Cause::Special);
+    }
     return reinterpret_cast<std::intptr_t>(handle);
 }
 
@@ -151,6 +169,21 @@ void Disk::rename(const Path& from, const Path& to)
             "remplacement");
 }
 
+Disk::Room Disk::room(const Path& folder)
+{
+    ULARGE_INTEGER free{};
+    require(GetDiskFreeSpaceExW(folder.c_str(), &free, nullptr, nullptr), folder, "mesure de la place libre");
+    wchar_t root[MAX_PATH + 1] = {};
+    DWORD sectorsPerCluster = 0;
+    DWORD bytesPerSector = 0;
+    DWORD freeClusters = 0;
+    DWORD clusters = 0;
+    require(GetVolumePathNameW(folder.c_str(), root, MAX_PATH + 1) &&
+                GetDiskFreeSpaceW(root, &sectorsPerCluster, &bytesPerSector, &freeClusters, &clusters),
+            folder, "mesure de la place libre");
+    return {std::int64_t(free.QuadPart), std::max<std::int64_t>(1, std::int64_t(sectorsPerCluster) * bytesPerSector)};
+}
+
 // Renamings are written through, and flushing a file also flushes its entry in the folder.
 void Disk::flushFolder(const Path&) {}
 
@@ -175,6 +208,10 @@ Cause lastCause()
     case ENOSPC:
     case EDQUOT:
         return Cause::Full;
+    case EISDIR:
+        return Cause::Folder;
+    case ENXIO: // a socket, or a device with nothing behind it
+        return Cause::Special;
     default:
         return Cause::Other;
     }
@@ -198,8 +235,22 @@ template <class Call> auto uninterrupted(Call call)
 std::intptr_t Disk::open(const Path& path, Mode mode)
 {
     static constexpr int flags[] = {O_RDONLY, O_RDWR, O_RDWR | O_CREAT, O_RDWR | O_CREAT | O_TRUNC};
-    const int handle = uninterrupted([&] { return ::open(path.c_str(), flags[int(mode)] | O_CLOEXEC, 0666); });
+    // Only a regular file is opened: a named pipe would hold the program at its opening or its first read, and a
+    // device or a folder holds no table. Without O_NONBLOCK the opening of a pipe itself waits for a writer.
+    const int handle =
+        uninterrupted([&] { return ::open(path.c_str(), flags[int(mode)] | O_CLOEXEC | O_NONBLOCK, 0666); });
     require(handle >= 0, path, "ouverture");
+    struct stat status {};
+    const bool regular = fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
+    if (!regular) {
+        ::close(handle);
+        fail(path, "ouverture", S_ISDIR(status.st_mode) ? Cause::Folder : Cause::Special);
+    }
+    if (fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) {
+        const Cause cause = lastCause();
+        ::close(handle);
+        fail(path, "ouverture", cause);
+    }
     return handle;
 }
 
@@ -266,6 +317,14 @@ void Disk::flushFolder(const Path& folder)
     const bool flushed = uninterrupted([&] { return fsync(handle); }) == 0 || errno == EINVAL;
     ::close(handle);
     require(flushed, folder, "écriture");
+}
+
+Disk::Room Disk::room(const Path& folder)
+{
+    struct statvfs drive {};
+    require(uninterrupted([&] { return statvfs(folder.c_str(), &drive); }) == 0, folder, "mesure de la place libre");
+    const auto unit = std::int64_t(drive.f_frsize ? drive.f_frsize : drive.f_bsize);
+    return {std::int64_t(drive.f_bavail) * unit, std::max<std::int64_t>(1, unit)};
 }
 
 Path driveRoot(const Path& workingFolder, char letter)

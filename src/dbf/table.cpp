@@ -124,10 +124,11 @@ void TableBase::rewrite(const std::function<void(TableWriter&)>& filler)
         return disk().rename(fresh, live);
     }
 
-    // A lasting table keeps its own widths, and any field that we do not declare.
+    // A lasting table keeps its own widths, and any field that we do not declare. Its objects are not read, so that
+    // an object file that cannot be read is replaced all the same.
     Header header = Header::of(columns_);
     if (!isWork())
-        read([&](const TableFile& file) { header = file.layout().header(); });
+        header = Header::read(File(path(), Disk::Mode::Read));
     folder_.staged_.push_back(fresh);
     if (header.hasObjects())
         folder_.staged_.push_back(objectFileOf(fresh));

@@ -44,7 +44,7 @@ Layout::Layout(Path path, Header header, const std::vector<Column>& columns)
     }
 }
 
-void Layout::decode(const char* bytes, void* record, std::string_view objectFile) const
+void Layout::decode(const char* bytes, void* record, const File* objectFile) const
 try {
     for (const Column& column : columns_) {
         const Field& field = fieldOf(column.member);
@@ -59,7 +59,9 @@ try {
             member<Moment>(record, column) = readMoment(field, bytes);
         } else {
             try {
-                member<QByteArray>(record, column) = readObject(field, bytes, objectFile);
+                if (!objectFile)
+                    throw std::logic_error("a table that declares objects opens its object file");
+                member<QByteArray>(record, column) = readObject(field, bytes, *objectFile, column.largest);
             } catch (const BadValue& bad) {
                 throw Error(objectFileOf(path_), std::string(bad.problem) + " (champ " + field.name + ")");
             }
@@ -110,11 +112,8 @@ void Layout::fail(const BadValue& bad) const
 TableFile::TableFile(const Path& path, const std::vector<Column>& columns, Disk::Mode mode)
     : file_(path, mode), layout_(path, Header::read(file_), columns)
 {
-    if (declaresObjects(columns)) {
-        const File objects(objectFileOf(path), Disk::Mode::Read);
-        const std::int64_t room = objectRoom(columns, layout_.header().count);
-        objects_ = objects.read(0, std::size_t(std::min(objects.size(), room)));
-    }
+    if (declaresObjects(columns))
+        objects_.emplace(objectFileOf(path), Disk::Mode::Read);
 }
 
 std::string TableFile::read(RecordNumber record) const

@@ -24,7 +24,8 @@ public:
         return member / slotSize < bySlot_.size() ? bySlot_[member / slotSize] : absent;
     }
 
-    void decode(const char* bytes, void* record, std::string_view objectFile) const;
+    /// `objectFile` is that of a table that declares objects.
+    void decode(const char* bytes, void* record, const File* objectFile) const;
     /// Fields that the program does not declare keep what `bytes` holds, and so does a field finer than its member
     /// (more decimals, a time of day) whose member has not changed.
     void encode(const void* record, char* bytes, std::string* objectFile) const
@@ -53,8 +54,8 @@ public:
 
     const Path& path() const { return file_.path(); }
     const Layout& layout() const { return layout_; }
-    /// The content of the object file, for a table that has one.
-    std::string_view objects() const { return objects_; }
+    /// The object file, for a table that has one.
+    const File* objects() const { return objects_ ? &*objects_ : nullptr; }
     /// Deleted records included.
     RecordNumber count() const { return layout_.header().count + RecordNumber(appended_.size() / length()); }
 
@@ -103,7 +104,7 @@ private:
 
     File file_;
     Layout layout_;
-    std::string objects_;
+    std::optional<File> objects_;
     std::string appended_;
     std::map<RecordNumber, std::string> updated_;
 };

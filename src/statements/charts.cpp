@@ -46,7 +46,10 @@ void chartStockLeft(Books& books)
 
 ChartData storedChart(const Books& books)
 {
-    const QStringList lines = QString::fromLatin1(books.chartobj.first().olegraph).split(lineEnd, Qt::SkipEmptyParts);
+    // A chart file that cannot be read shows as no chart at all, until the next computation replaces it.
+    QByteArray object;
+    dbf::attempt([&] { object = books.chartobj.first().olegraph; });
+    const QStringList lines = QString::fromLatin1(object).split(lineEnd, Qt::SkipEmptyParts);
     // A folder taken over from elsewhere may hold an object that is no text of ours.
     if (!lines.value(0).startsWith("AA\t"))
         return {};

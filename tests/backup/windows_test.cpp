@@ -32,20 +32,20 @@ private:
     std::string failing_;
 };
 
-/// The real disk, where the drive D has only this much room left.
+/// The real disk, where the drive D has only this much room left, in allocation units of this size.
 class CrampedDisk : public dbf::Disk {
 public:
-    CrampedDisk(dbf::Path drive, std::int64_t free) : drive_(std::move(drive)), free_(free) { dbf::useDisk(this); }
+    CrampedDisk(dbf::Path drive, Room room) : drive_(std::move(drive)), room_(room) { dbf::useDisk(this); }
     ~CrampedDisk() override { dbf::useDisk(nullptr); }
 
-    std::int64_t room(const dbf::Path& folder) override
+    Room room(const dbf::Path& folder) override
     {
-        return folder.native().starts_with(drive_.native()) ? free_ : Disk::room(folder);
+        return folder.native().starts_with(drive_.native()) ? room_ : Disk::room(folder);
     }
 
 private:
     dbf::Path drive_;
-    std::int64_t free_;
+    Room room_;
 };
 
 class BackupWindows : public SavedShop {
@@ -163,21 +163,28 @@ TEST_F(BackupWindows, ACopyRunsUnderTheBusyPointerAndAFailureNamesItsFile)
 
 TEST_F(BackupWindows, ADriveMustHoldTheNewBackupBesideTheOld)
 {
-    // Each of the nineteen small tables takes one cluster of 32 Ko.
-    constexpr std::int64_t needed = 19 * 32 * 1024;
-    const QString figures = "demande 608 Ko d'espace libre et il n'en reste que 607 Ko.";
     Driver w(addWindows, "sauv", books);
     w.press("SAUVEGARDE");
-    const auto backUpWith = [&](std::int64_t free) {
-        const CrampedDisk disk(folder.path() / "drives/D", free);
+    const auto backUpWith = [&](std::int64_t free, std::int64_t unit) {
+        const CrampedDisk disk(folder.path() / "drives/D", {free, unit});
         return pressDrive(w, "D");
     };
-    EXPECT_EQ(
-        backUpWith(needed - 1),
-        Texts({question("D"), "Avertissement: Le lecteur D:\\ n'a pas assez de place : la sauvegarde " + figures}));
-    EXPECT_EQ(filesIn(saved), Files());
-    EXPECT_FALSE(w.isShown("strip"));
-    backUpWith(needed);
+    const QString notEnough = "Avertissement: Le lecteur D:\\ n'a pas assez de place : la sauvegarde ";
+    // Each of the nineteen small tables takes one allocation unit of the drive: sticks of 64 Go and more use 128 Ko.
+    const struct {
+        std::int64_t unit;
+        QString figures;
+    } drives[] = {{32 * 1024, "demande 608 Ko d'espace libre et il n'en reste que 607 Ko."},
+                  {128 * 1024, "demande 2,4 Mo d'espace libre et il n'en reste que 2,3 Mo."}};
+    for (const auto& [unit, figures] : drives) {
+        const std::int64_t needed = 19 * unit;
+        EXPECT_EQ(backUpWith(needed - 1, unit), Texts({question("D"), notEnough + figures}));
+        EXPECT_EQ(filesIn(saved), Files());
+        EXPECT_FALSE(w.isShown("strip"));
+    }
+    constexpr std::int64_t unit = 128 * 1024;
+    constexpr std::int64_t needed = 19 * unit;
+    backUpWith(needed, unit);
     EXPECT_EQ(afterStrip(w), Texts({"Information: " + backupDone}));
     const Files first = live(nineteen);
     EXPECT_EQ(filesIn(saved), first);
@@ -185,9 +192,9 @@ TEST_F(BackupWindows, ADriveMustHoldTheNewBackupBesideTheOld)
     trade();
     const QString notTwo = "Avertissement: Le lecteur D:\\ n'a pas la place de deux sauvegardes : la nouvelle ";
     const QString oldStays = " L'ancienne sauvegarde reste en place jusqu'à ce que la nouvelle soit complète.";
-    EXPECT_EQ(backUpWith(needed - 1), Texts({question("D"), notTwo + figures + oldStays}));
+    EXPECT_EQ(backUpWith(needed - 1, unit), Texts({question("D"), notTwo + drives[1].figures + oldStays}));
     EXPECT_EQ(filesIn(saved), first);
-    backUpWith(needed);
+    backUpWith(needed, unit);
     EXPECT_EQ(afterStrip(w), Texts({"Information: " + backupDone}));
     EXPECT_EQ(filesIn(saved), live(nineteen));
 }

@@ -256,30 +256,50 @@ TEST_F(Engine, AJournalLargerThanAnyCommitCouldWriteIsNamedAndLeftAlone)
     EXPECT_EQ(tables.items.last().name, "c");
 }
 
-TEST_F(Engine, AnObjectFileIsReadOnlyAsFarAsItsRecordsReach)
+TEST_F(Engine, AnObjectIsReadWhereItsRecordPoints)
 {
     tables.dossiers.replace({{{"near"}, {}, "kept"}});
     const dbf::Path objects = folder.path() / "dossiers.fpt";
     std::filesystem::resize_file(objects, 40ll << 30);
     EXPECT_EQ(tables.dossiers.first().object, "kept");
 
-    // An object placed far out, where no record of ours could put it, is not fetched.
+    // Other programs leave old objects before the live one, however far in it lies; only its own length is judged.
     const std::int64_t far = 39ll << 30;
-    {
+    std::string record = contentOf(folder.path() / "dossiers.dbf");
+    qToLittleEndian(quint32(far / 64), &record[record.size() - 1 - 4]);
+    setContent(folder.path() / "dossiers.dbf", record);
+    const auto placeObject = [&](std::string_view bytes) {
         std::fstream out(objects, std::ios::in | std::ios::out | std::ios::binary);
         out.seekp(far);
-        out.write("\0\0\0\2\0\0\0\4far!", 12);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+    };
+    const struct {
+        std::string bytes;
+        const char* told;
+    } cases[] = {{std::string("\0\0\0\2\0\0\0\4far!", 12), nullptr},
+                 {std::string("\0\0\0\2\0\0\0\x41", 8) + std::string(65, 'x'), "dossiers.fpt : objet trop grand"},
+                 {std::string("\0\0\0\2\xff\xff\xff\xff", 8), "dossiers.fpt : objet trop grand"}};
+    for (const auto& [bytes, told] : cases) {
+        placeObject(bytes);
+        if (told)
+            EXPECT_THAT([&] { tables.dossiers.all(); }, ThrowsMessage<dbf::Error>(HasSubstr(told)));
+        else
+            EXPECT_EQ(tables.dossiers.first().object, "far!");
     }
-    std::string record = contentOf(folder.path() / "dossiers.dbf");
-    const std::size_t block = record.size() - 1 - 4;
-    qToLittleEndian(quint32(far / 64), &record[block]);
-    setContent(folder.path() / "dossiers.dbf", record);
+    // Cut short within the object.
+    placeObject(std::string("\0\0\0\2\0\0\0\4far!", 12));
+    std::filesystem::resize_file(objects, far + 10);
     EXPECT_THAT([&] { tables.dossiers.all(); }, ThrowsMessage<dbf::Error>(HasSubstr("dossiers.fpt : objet illisible")));
+
     EXPECT_THAT(
         [&] {
             tables.dossiers.replace({{{}, {}, QByteArray(65, 'x')}});
         },
         ThrowsMessage<dbf::Error>(HasSubstr("objet trop grand")));
+    // An object file that cannot be read is replaced all the same.
+    tables.dossiers.replace({{{"new"}, {}, "fresh"}});
+    EXPECT_EQ(tables.dossiers.first().object, "fresh");
+    EXPECT_LT(file_size(objects), 1024u);
 }
 
 TEST_F(Engine, AWorkTableThatAPowerCutTakesAwayDoesNotBlockTheRollback)

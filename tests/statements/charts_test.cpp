@@ -1,10 +1,12 @@
 #include "history.h"
+#include "statements/charts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
 #include <QTest>
+#include <QtEndian>
 
 namespace korvale::statements {
 namespace {
@@ -71,6 +73,51 @@ TEST_F(Charts, TheStockLeftStaysInViewUntilAnotherChartIsComputed)
     w.type("01032026\n\n");
     w.snapshot();
     EXPECT_EQ(drawn(w), "JAWAL 30, INWI 2, MANZIL 17");
+}
+
+TEST_F(Charts, AStoredChartIsFoundBehindOldObjectsAndOneCutShortIsReplaced)
+{
+    chartStockLeft(books);
+    const std::string live = books.chartobj.first().olegraph.toStdString();
+    const dbf::Path objects = dbf::objectFileOf(books.chartobj.path());
+    const auto object = [](const std::string& bytes) {
+        std::string prefix(8, '\0');
+        qToBigEndian(quint32(1), &prefix[0]);
+        qToBigEndian(quint32(bytes.size()), &prefix[4]);
+        return prefix + bytes;
+    };
+    // Another program leaves its old objects in place and writes each new one after them.
+    std::string file = contentOf(objects).substr(0, 512);
+    while (file.size() < 3u << 20)
+        file += object(std::string(64 * 1024 - 8, 'o'));
+    const std::size_t at = file.size();
+    file += object(live);
+    file.resize((file.size() + 63) / 64 * 64, '\0');
+    qToBigEndian(quint32(file.size() / 64), &file[0]);
+    setContent(objects, file);
+    std::string table = contentOf(books.chartobj.path());
+    qToLittleEndian(quint32(at / 64), &table[table.size() - 1 - 4]);
+    setContent(books.chartobj.path(), table);
+
+    const Texts windows = {"graph", "siki", "graph1"};
+    for (const QString& name : windows) {
+        Driver w(addWindows, name, books);
+        EXPECT_EQ(drawn(w), "JAWAL 81, INWI 8") << name.toStdString();
+    }
+
+    std::filesystem::resize_file(objects, at + 100);
+    for (const QString& name : windows) {
+        Driver w(addWindows, name, books);
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(drawn(w), "") << name.toStdString();
+        if (name == "graph1") {
+            w.type("01032026\n\n");
+            EXPECT_EQ(drawn(w), "JAWAL 30, INWI 2");
+        }
+    }
+    EXPECT_LT(file_size(objects), 1024u);
+    Driver w(addWindows, "graph", books);
+    EXPECT_EQ(drawn(w), "JAWAL 30, INWI 2");
 }
 
 } // namespace

@@ -150,7 +150,7 @@ std::vector<dbf::Path> FailingDisk::list(const dbf::Path& folder)
     return Disk::list(folder);
 }
 
-std::int64_t FailingDisk::room(const dbf::Path& folder)
+dbf::Disk::Room FailingDisk::room(const dbf::Path& folder)
 {
     count(folder);
     return Disk::room(folder);

@@ -42,7 +42,7 @@ public:
     bool exists(const dbf::Path& path) override;
     bool isFolder(const dbf::Path& path) override;
     std::vector<dbf::Path> list(const dbf::Path& folder) override;
-    std::int64_t room(const dbf::Path& folder) override;
+    Room room(const dbf::Path& folder) override;
 
 private:
     struct Content {

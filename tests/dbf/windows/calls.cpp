@@ -20,5 +20,6 @@ int main()
     dbf::disk().flushFolder(folder);
     dbf::copyFile(folder / "b.dbf", folder / "c.dbf");
     dbf::disk().remove(folder / "b.dbf");
-    return dbf::findEntry(folder, "C.DBF") && size == 2 ? 0 : 1;
+    const Disk::Room room = dbf::disk().room(folder);
+    return dbf::findEntry(folder, "C.DBF") && size == 2 && room.unit > 0 ? 0 : 1;
 }
