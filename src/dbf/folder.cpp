@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include <regex>
+#include <thread>
 
 namespace dbf {
 namespace {
@@ -13,16 +14,64 @@ constexpr auto holdName = "folder.lock";
 constexpr auto writeLockName = "commit.lock";
 constexpr auto journalName = "commit.journal";
 
+Folder::Patience patience;
+
+/// Thrown when an impatient action meets a lock held elsewhere.
+struct Held {};
+
 } // namespace
 
-Folder::WriteLock::WriteLock(Folder& folder) : folder_(folder), outermost_(!folder.writeLock_)
+Folder::WriteLock::WriteLock(Folder& folder) : folder_(folder), outermost_(!folder.writeLock_ && !folder.waiting_)
 {
+    // While the program waits for the lock, it still answers its timers, and none of them may go on without it.
+    if (folder.waiting_) {
+        if (folder.impatient_)
+            throw Held();
+        throw Error(folder.path_ / writeLockName, "le dossier attend la fin de l'enregistrement d'un autre programme");
+    }
     if (!outermost_)
         return;
     auto unlock = qScopeGuard([&] { folder.writeLock_.reset(); });
-    folder.writeLock_.emplace(folder.path_ / writeLockName, Disk::Mode::Keep).lock(true);
+    folder.takeWriteLock(folder.writeLock_.emplace(folder.path_ / writeLockName, Disk::Mode::Keep));
     folder.recover();
     unlock.dismiss();
+}
+
+void Folder::takeWriteLock(File& lock)
+{
+    if (lock.lock(false))
+        return;
+    if (impatient_)
+        throw Held();
+    // A commit of another program takes a few milliseconds: only a longer one is worth a word.
+    for (int tries = 0; tries < 15; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (lock.lock(false))
+            return;
+    }
+    if (!patience)
+        return void(lock.lock(true));
+    waiting_ = true;
+    const auto waited = qScopeGuard([&] { waiting_ = false; });
+    if (!patience([&] { return lock.lock(false); }))
+        throw Error(lock.path(), "un autre programme Korvale enregistre dans ce dossier ; l'attente a été abandonnée");
+}
+
+bool Folder::ifFree(const std::function<void()>& action)
+{
+    const bool was = std::exchange(impatient_, true);
+    const auto restore = qScopeGuard([&] { impatient_ = was; });
+    try {
+        action();
+        return true;
+    } catch (const Held&) {
+        return false;
+    }
+}
+
+void Folder::setPatience(Patience given)
+{
+    patience = std::move(given);
 }
 
 Folder::WriteLock::~WriteLock()

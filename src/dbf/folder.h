@@ -33,6 +33,16 @@ public:
     /// inside another joins it.
     void commit(const std::function<void()>& action);
 
+    /// Runs `action` unless the write lock that it needs is held by another program, or awaited by this one; then
+    /// answers false at once, and the action stops where it was. For reading only.
+    bool ifFree(const std::function<void()>& action);
+
+    /// How a program waits for the write lock once another program has held it for more than a moment:
+    /// `tryAgain` answers whether the lock is ours now, and the patience answers false when the user gives up.
+    /// Without one, the program waits in silence.
+    using Patience = std::function<bool(const std::function<bool()>& tryAgain)>;
+    static void setPatience(Patience patience);
+
 private:
     friend class TableBase;
 
@@ -56,6 +66,7 @@ private:
 
     /// Rolls back now what may still wait to be, before it could undo later writes.
     void settle();
+    void takeWriteLock(File& lock);
     void recover();
     std::string readJournal() const;
     void land();
@@ -70,6 +81,8 @@ private:
     bool settled_ = false; ///< no journal of ours, or from before our start, is waiting to be rolled back
     bool journalListed_ = false;
     bool committing_ = false;
+    bool waiting_ = false; ///< for the write lock, which another program holds
+    bool impatient_ = false;
     std::map<std::string, Change> changes_;
     std::vector<Path> staged_;
 };

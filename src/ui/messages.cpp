@@ -1,6 +1,8 @@
 #include "ui/messages.h"
 
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
 
 namespace korvale {
 namespace {
@@ -45,6 +47,35 @@ bool guarded(const Action& action)
     }
     showMessage(QMessageBox::Critical, "Erreur", "L'opération n'a pas abouti.\n\n" + failure, QMessageBox::Ok);
     return false;
+}
+
+bool waitWhileHeld(const std::function<bool()>& tryAgain)
+{
+    QProgressDialog waiting("Un autre programme Korvale enregistre dans ce dossier de données.\nL'opération reprendra "
+                            "dès qu'il aura terminé.",
+                            "Abandonner", 0, 0);
+    waiting.setObjectName("attente");
+    waiting.setWindowTitle("Attente");
+    waiting.setAutoReset(false);
+    waiting.setAutoClose(false);
+    waiting.setMinimumDuration(0);
+    std::exception_ptr failure;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
+        try {
+            if (tryAgain())
+                waiting.accept();
+        } catch (...) {
+            failure = std::current_exception();
+            waiting.reject();
+        }
+    });
+    QObject::connect(&waiting, &QProgressDialog::canceled, &waiting, &QDialog::reject);
+    poll.start(100);
+    const bool taken = showModal(waiting) == QDialog::Accepted;
+    if (failure)
+        std::rethrow_exception(failure);
+    return taken;
 }
 
 } // namespace korvale

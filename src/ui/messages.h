@@ -30,6 +30,10 @@ bool declined(const std::optional<Question>& question);
 /// that nothing ends a program without a word. False after one.
 bool guarded(const Action& action);
 
+/// While another program holds the books for more than a moment: says so, and waits until `tryAgain` answers true
+/// or the user gives up, which answers false.
+bool waitWhileHeld(const std::function<bool()>& tryAgain);
+
 /// Shows any dialog over the window in use, and gives its result.
 int showModal(QDialog& dialog);
 

@@ -13,6 +13,7 @@ int runProgram(int, char* argv[], const std::function<int(Books&)>& body)
     const QApplication application(ownNameOnly, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     applyTheme();
+    dbf::Folder::setPatience(waitWhileHeld);
     Books books(std::filesystem::current_path());
     int status = 1;
     guarded([&] { status = body(books); });

@@ -173,9 +173,18 @@ QTimer* BaseWindow::timer(int milliseconds, Action action)
     auto* timer = new QTimer(this);
     timer->setInterval(milliseconds);
     timer->setTimerType(Qt::PreciseTimer);
-    connect(timer, &QTimer::timeout, this, [timer, action] {
-        if (!guarded(action))
-            timer->stop();
+    connect(timer, &QTimer::timeout, this, [action, failing = std::make_shared<bool>(false)] {
+        if (!*failing) {
+            // Turns that come while the failure is told go the quiet way.
+            *failing = true;
+            *failing = !guarded(action);
+            return;
+        }
+        try {
+            action();
+            *failing = false;
+        } catch (const std::exception&) {
+        }
     });
     connect(this, &QDialog::finished, timer, &QTimer::stop);
     return timer;

@@ -62,7 +62,8 @@ protected:
     void addToFooter(const Item& item);
     /// "RETOUR", which closes the window. A window that has none hides it.
     Button* backButton() const { return back_; }
-    /// Runs an action at intervals while the window is open, from when the timer is started; a failure stops it.
+    /// Runs an action at intervals while the window is open, from when the timer is started. A failure is told once,
+    /// however many turns it lasts, and the timer goes on.
     QTimer* timer(int milliseconds, Action action);
 
     void reject() override {}

@@ -7,6 +7,9 @@
 
 #include <fstream>
 #include <random>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -300,6 +303,56 @@ TEST_F(Engine, AnObjectIsReadWhereItsRecordPoints)
     tables.dossiers.replace({{{"new"}, {}, "fresh"}});
     EXPECT_EQ(tables.dossiers.first().object, "fresh");
     EXPECT_LT(file_size(objects), 1024u);
+}
+
+TEST_F(Engine, OnlyARegularFileIsOpened)
+{
+    addThree();
+    tables.dossiers.replace({{{"a"}, {}, "kept"}});
+    enum class Kind { Pipe, Socket, Device, Folder };
+    const auto make = [](Kind kind, const dbf::Path& path) {
+        std::filesystem::remove(path);
+        if (kind == Kind::Pipe) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+        }
+        if (kind == Kind::Device)
+            std::filesystem::create_symlink("/dev/zero", path);
+        if (kind == Kind::Folder)
+            std::filesystem::create_directory(path);
+        if (kind == Kind::Socket) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            close(socket);
+        }
+    };
+    const std::string special = "ouverture impossible (ce n'est pas un fichier ordinaire)";
+    const struct {
+        const char* file;
+        Kind kind;
+        std::string told;
+    } cases[] = {{"items.dbf", Kind::Pipe, special},
+                 {"commit.journal", Kind::Pipe, special},
+                 {"dossiers.fpt", Kind::Pipe, special},
+                 {"items.dbf", Kind::Socket, special},
+                 {"items.dbf", Kind::Device, special},
+                 {"dossiers.fpt", Kind::Device, special},
+                 {"items.dbf", Kind::Folder, "ouverture impossible (c'est un dossier)"}};
+    for (const auto& [name, kind, told] : cases) {
+        const dbf::Path path = folder.path() / name;
+        const std::string kept = exists(path) ? contentOf(path) : "";
+        make(kind, path);
+        // A folder opened anew looks for a journal to roll back before anything else.
+        Tables opened(folder.path());
+        EXPECT_THAT([&] { opened.commit([&] { opened.dossiers.all(), opened.items.all(); }); },
+                    ThrowsMessage<dbf::Error>(HasSubstr(name + (" : " + told))))
+            << name << ' ' << int(kind);
+        std::filesystem::remove(path);
+        setContent(path, kept);
+    }
+    EXPECT_EQ(names(tables.items), Texts({"b|1", "a|2", "b|3"}));
 }
 
 TEST_F(Engine, AWorkTableThatAPowerCutTakesAwayDoesNotBlockTheRollback)

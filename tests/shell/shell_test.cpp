@@ -1,11 +1,17 @@
 #include "data/password.h"
+#include "sales/reports/document_reports.h"
 #include "shell/users.h"
 #include "shell/windows/windows.h"
 #include "support/driver.h"
 #include "support/screen.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
+
+#include <sys/stat.h>
 
 namespace korvale::shell {
 namespace {
@@ -164,6 +170,73 @@ TEST_F(Shell, TheOrderButtonShowsWhileAnOrderIsPending)
     EXPECT_FALSE(w.isShown("adis"));
 }
 
+TEST_F(Shell, TheOrderWatchGoesOnAfterAFailedLook)
+{
+    Driver w(addWindows, "cool", books);
+    const dbf::Path orders = books.adis.path();
+    const dbf::Path away = folder.path() / "adis.ailleurs";
+    std::filesystem::rename(orders, away);
+    QTest::qWait(3500);
+    const Texts told = w.messages();
+    ASSERT_EQ(told.size(), 1) << "a failure that lasts is told once";
+    EXPECT_THAT(told[0].toStdString(), testing::HasSubstr("adis.dbf : ouverture impossible (introuvable)"));
+    std::filesystem::rename(away, orders);
+    books.adis.append({.nom = "INWI 50", .dem = 1});
+    waitUntil([&] { return w.isShown("adis"); }, "the button");
+}
+
+TEST_F(Shell, ACommitOfAnotherProgramIsAwaitedWithAWordAndAWayOut)
+{
+    books.adis.append({.nom = "INWI 50", .dem = 1});
+    LockHolder other(folder.path() / "commit.lock", 20);
+    {
+        // The menu's watch never waits for the lock: the menu answers, and looks again at each turn.
+        QElapsedTimer clock;
+        clock.start();
+        Driver menu(addWindows, "cool", books);
+        menu.press("M.V.T");
+        EXPECT_TRUE(menu.isShown("VENTE"));
+        QTest::qWait(2500);
+        EXPECT_LT(clock.elapsed(), 4000);
+        EXPECT_FALSE(menu.isShown("adis"));
+    }
+
+    Driver w(addWindows, "logo", books);
+    w.enter("rpied", "Merci de votre visite");
+    const auto pressOk = [&](bool giveUp) {
+        QElapsedTimer clock;
+        clock.start();
+        w.inNextWindow([&, giveUp](Hands& waiting) {
+            EXPECT_LT(clock.elapsed(), 2000);
+            EXPECT_EQ(waiting.window()->findChild<QLabel*>()->text(),
+                      "Un autre programme Korvale enregistre dans ce dossier de données.\nL'opération reprendra dès "
+                      "qu'il aura terminé.");
+            if (giveUp) {
+                waiting.press("Abandonner");
+                return;
+            }
+            other.release();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !waiting.isOpen(); }, 5000));
+        });
+        w.press("OK");
+    };
+    for (int time = 0; time < 2; ++time) {
+        w.answer(false);
+        pressOk(true);
+        const Texts told = w.messages();
+        ASSERT_EQ(told.size(), 2);
+        EXPECT_EQ(told[1], "Attention: Fermer sans enregistrer  ?");
+        EXPECT_THAT(told[0].toStdString(),
+                    testing::HasSubstr("commit.lock : un autre programme Korvale enregistre dans ce dossier ; "
+                                       "l'attente a été abandonnée."));
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(books.logo.first().pied, "");
+    }
+    pressOk(false);
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_EQ(books.logo.first().pied, "Merci de votre visite");
+}
+
 TEST_F(Shell, ALogoIsReplacedOnlyByAReadablePicture)
 {
     const dbf::Path logos = folder.path() / "logo";
@@ -184,6 +257,11 @@ TEST_F(Shell, ALogoIsReplacedOnlyByAReadablePicture)
     };
     choose(folder.path() / "bad.png");
     EXPECT_THAT(w.messages().join("").toStdString(), testing::HasSubstr("bad.png"));
+    // A named pipe would hold the window, and later every ticket's preview.
+    ASSERT_EQ(mkfifo((folder.path() / "pipe.jpg").c_str(), 0666), 0);
+    choose(folder.path() / "pipe.jpg");
+    EXPECT_THAT(w.messages().join("").toStdString(),
+                testing::HasSubstr("pipe.jpg : ouverture impossible (ce n'est pas un fichier ordinaire)"));
     EXPECT_EQ(contentOf(logos / "logo.jpg"), "old");
     choose(logos / "new.JPG");
     EXPECT_EQ(dbf::disk().list(logos), std::vector{logos / "logo.jpg"});
@@ -196,6 +274,11 @@ TEST_F(Shell, ALogoIsReplacedOnlyByAReadablePicture)
     EXPECT_FALSE(w.isOpen());
     EXPECT_EQ(dump(books.logo, &Letterhead::pied, &Letterhead::sos, &Letterhead::ville),
               Texts({"Merci de votre visite|CHEZ ALI|FÈS"}));
+
+    std::filesystem::remove(logos / "logo.jpg");
+    ASSERT_EQ(mkfifo((logos / "logo.jpg").c_str(), 0666), 0);
+    EXPECT_THAT([&] { sales::logoOf(books); },
+                testing::ThrowsMessage<dbf::Error>(testing::HasSubstr("logo.jpg : ouverture impossible")));
 }
 
 TEST_F(Shell, TheInitialisationNeedsItsPasswordAndEmptiesTheJournalAlone)

@@ -35,6 +35,7 @@ std::unique_ptr<QApplication> startOffscreen(int& argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale::c());
     applyTheme();
+    dbf::Folder::setPatience(waitWhileHeld);
     return application;
 }
 

@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -24,6 +27,37 @@ void PrintTo(const QDate& date, std::ostream* out)
 }
 
 namespace korvale {
+
+LockHolder::LockHolder(const dbf::Path& file, int seconds)
+{
+    int held[2];
+    if (pipe(held) != 0)
+        throw std::runtime_error("no pipe");
+    process_ = fork();
+    if (process_ == 0) {
+        // Only calls that are safe after a fork.
+        const int handle = ::open(file.c_str(), O_RDWR | O_CREAT, 0666);
+        if (handle < 0 || flock(handle, LOCK_EX) != 0 || write(held[1], "x", 1) != 1)
+            _exit(1);
+        sleep(unsigned(seconds));
+        _exit(0);
+    }
+    close(held[1]);
+    char answer = 0;
+    const bool locked = read(held[0], &answer, 1) == 1;
+    close(held[0]);
+    if (!locked)
+        throw std::runtime_error("the lock was not taken");
+}
+
+void LockHolder::release()
+{
+    if (process_ <= 0)
+        return;
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+    process_ = 0;
+}
 
 std::string contentOf(const dbf::Path& file)
 {

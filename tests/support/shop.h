@@ -58,6 +58,20 @@ private:
 std::string contentOf(const dbf::Path& file);
 void setContent(const dbf::Path& file, const std::string& bytes);
 
+/// Another program that holds the lock of a file, as one that is inside a commit holds `commit.lock`.
+class LockHolder {
+public:
+    /// Returns once the lock is held; it is let go after this many seconds at most.
+    LockHolder(const dbf::Path& file, int seconds);
+    LockHolder(const LockHolder&) = delete;
+    ~LockHolder() { release(); }
+
+    void release();
+
+private:
+    int process_ = 0;
+};
+
 /// Runs a program to its end, and gives what it printed. The test fails unless it ends with `status`.
 QString outputOf(const QString& program, const QStringList& arguments, int status = 0);
 /// The records of a table as Python's dbfread sees them, fields joined by '|'.

@@ -2,8 +2,6 @@
 
 #include "sales/amount_in_words.h"
 
-#include <QImageReader>
-
 namespace korvale::sales {
 namespace {
 
@@ -42,9 +40,8 @@ Report documentReport(Books& books, const QString& layout, Side side, const std:
 
 QImage readPicture(const dbf::Path& path)
 {
-    QImageReader reader(QString::fromStdString(dbf::utf8(path)));
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    // Read through the disk, which opens only a regular file: a named pipe would hold the preview for ever.
+    return QImage::fromData(QByteArray::fromStdString(dbf::File(path, dbf::Disk::Mode::Read).readAll()));
 }
 
 QImage logoOf(const Books& books)

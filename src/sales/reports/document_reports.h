@@ -5,7 +5,8 @@
 
 namespace korvale::sales {
 
-/// A picture in whatever format, whatever its name says; null when it cannot be read.
+/// A picture in whatever format, whatever its name says; null when it is no picture. A file that cannot be read is
+/// an error.
 QImage readPicture(const dbf::Path& path);
 QImage logoOf(const Books& books);
 

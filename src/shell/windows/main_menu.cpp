@@ -206,15 +206,19 @@ private:
         watchOrders();
     }
 
-    /// Looks now and then every second, even if an earlier look failed.
+    /// Looks now, then every second. A look that fails is told by the watch's next turn, if it fails again.
     void watchOrders()
     {
         order_->hide();
-        if (guarded([this] { lookForOrder(); }))
-            orderWatch_->start();
+        dbf::attempt([this] { lookForOrder(); });
+        orderWatch_->start();
     }
 
-    void lookForOrder() { order_->setVisible(counter::isOrderPending(books_)); }
+    /// Never waits for another program's commit: the next turn looks again.
+    void lookForOrder()
+    {
+        books_.ifFree([this] { order_->setVisible(counter::isOrderPending(books_)); });
+    }
 
     std::vector<Button*> tops_;
     QStackedWidget* pages_ = new QStackedWidget;
