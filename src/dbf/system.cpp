@@ -236,7 +236,8 @@ std::intptr_t Disk::open(const Path& path, Mode mode)
 {
     static constexpr int flags[] = {O_RDONLY, O_RDWR, O_RDWR | O_CREAT, O_RDWR | O_CREAT | O_TRUNC};
     // Only a regular file is opened: a named pipe would hold the program at its opening or its first read, and a
-    // device or a folder holds no table. Without O_NONBLOCK the opening of a pipe itself waits for a writer.
+    // device or a folder holds no table. Without O_NONBLOCK the opening of a pipe itself waits for a writer; a
+    // regular file then loses it again.
     const int handle =
         uninterrupted([&] { return ::open(path.c_str(), flags[int(mode)] | O_CLOEXEC | O_NONBLOCK, 0666); });
     require(handle >= 0, path, "ouverture");
@@ -246,7 +247,7 @@ std::intptr_t Disk::open(const Path& path, Mode mode)
         ::close(handle);
         fail(path, "ouverture", S_ISDIR(status.st_mode) ? Cause::Folder : Cause::Special);
     }
-    if (fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) {
+    if (fcntl(handle, F_SETFL, 0) != 0) {
         const Cause cause = lastCause();
         ::close(handle);
         fail(path, "ouverture", cause);

@@ -1,6 +1,7 @@
 #include "dbf/undo.h"
 #include "support/failing_disk.h"
 #include "support/shop.h"
+#include "ui/messages.h"
 
 #include <QScopeGuard>
 #include <QtEndian>
@@ -436,6 +437,9 @@ TEST_F(Engine, AnUpdateOrACopyCutsNothingFromAFinerTable)
 
 TEST_F(Engine, TwoProcessesAppendingLoseNothing)
 {
+    // A forked process shows no window: each waits for the other in silence.
+    dbf::Folder::setPatience({});
+    const auto restore = qScopeGuard([] { dbf::Folder::setPatience(waitWhileHeld); });
     const pid_t child = fork();
     for (int i = 0; i < 150; ++i)
         tables.commit([&] { tables.items.append({child ? "parent" : "child", {}, tables.items.last().count + 1}); });

@@ -6,6 +6,8 @@
 #include "support/driver.h"
 #include "support/screen.h"
 
+#include <sys/stat.h>
+
 namespace korvale {
 namespace {
 
@@ -138,7 +140,7 @@ TEST_F(Programs, AFolderInUseOrDamagedIsRefused)
 TEST_F(Programs, AHostileFileEndsNoProgramWithoutAWord)
 {
     constexpr std::uintmax_t huge = 40ull << 30;
-    // A chart file swollen past what its one object can take is read no further.
+    // A chart file swollen far past its one object is read only where its record points.
     std::filesystem::resize_file(dbf::objectFileOf(books.chartobj.path()), huge);
     QProcess& shop = screen.start("prog1", folder.path());
     screen.waitFor("KORVALE");
@@ -163,6 +165,29 @@ TEST_F(Programs, AHostileFileEndsNoProgramWithoutAWord)
     EXPECT_THAT(messages[0].toStdString(),
                 testing::HasSubstr("commit.journal : journal des enregistrements endommagé"));
     EXPECT_EQ(file_size(journal), huge);
+}
+
+TEST_F(Programs, ANamedPipeOrALockHeldElsewhereIsToldAtOnce)
+{
+    for (const dbf::Path& file :
+         {books.cat.path(), folder.path() / "commit.journal", dbf::objectFileOf(books.chartobj.path())}) {
+        const std::string kept = exists(file) ? contentOf(file) : "";
+        std::filesystem::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0666), 0);
+        QProcess& shop = screen.start("prog1", folder.path());
+        screen.waitFor("Erreur");
+        screen.keys({"Return"});
+        EXPECT_EQ(statusOf(shop), 1) << file;
+        std::filesystem::remove(file);
+        setContent(file, kept);
+    }
+
+    LockHolder other(folder.path() / "commit.lock", 20);
+    screen.start("prog1", folder.path());
+    screen.waitFor("Attente");
+    screen.snapshot("waiting");
+    other.release();
+    screen.waitFor("KORVALE");
 }
 
 TEST_F(Programs, TheCompactionKeepsEveryQuantityAndEnds)

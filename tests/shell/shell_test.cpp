@@ -211,6 +211,7 @@ TEST_F(Shell, ACommitOfAnotherProgramIsAwaitedWithAWordAndAWayOut)
             EXPECT_EQ(waiting.window()->findChild<QLabel*>()->text(),
                       "Un autre programme Korvale enregistre dans ce dossier de données.\nL'opération reprendra dès "
                       "qu'il aura terminé.");
+            waiting.snapshot();
             if (giveUp) {
                 waiting.press("Abandonner");
                 return;
