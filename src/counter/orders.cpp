@@ -23,6 +23,19 @@ void putOutOfPlay(OrderLine& line)
     line.supp = 1;
 }
 
+/// Refuses a sale of a card whose lines of the order are no longer pending: invoiced already, or withdrawn.
+Verdict checkStillPending(const Books& books, const PendingOrder& order, const sales::Sale& sale)
+{
+    const std::vector<OrderLine> pending =
+        books.adis.all([&](const Row<OrderLine>& line) { return line.place() < order.end && isPending(line); });
+    for (const Line& line : sale.lines)
+        if (std::ranges::none_of(pending, [&](const OrderLine& ordered) { return ordered.nom == line.nom; }))
+            return Refusal{"Attention", "La recharge " + line.nom.trimmed() +
+                                            " n'est plus en attente dans cette commande : elle a déjà été facturée, "
+                                            "ou le client l'a retirée. Rien n'a été enregistré."};
+    return {};
+}
+
 } // namespace
 
 std::vector<Card> offeredCards(const Books& books, const QString& family)
@@ -74,7 +87,7 @@ void withdrawCard(Books& books, const QString& name)
 
 void sendOrder(Books& books)
 {
-    books.adis.updateAll(isUnsent, [](OrderLine& line) { line.dem = 1; });
+    books.commit("l'envoi de la commande", [&] { books.adis.updateAll(isUnsent, [](OrderLine& line) { line.dem = 1; }); });
 }
 
 void discardUnsent(Books& books)
@@ -112,7 +125,10 @@ sales::Sale startInvoice(const Books& books, const PendingOrder& order)
 Verdict invoiceOrder(Books& books, const PendingOrder& order, const sales::Sale& sale)
 {
     Verdict verdict;
-    books.commit([&] {
+    books.commit(sale.name().toStdString(), [&] {
+        verdict = checkStillPending(books, order, sale);
+        if (verdict)
+            return sales::noteRefusedSale(books, sale);
         verdict = recordSale(books, sale);
         if (verdict)
             return;

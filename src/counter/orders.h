@@ -40,7 +40,7 @@ PendingOrder pendingOrder(const Books& books);
 /// Today's invoice to the client of the order's first line, with its numbers and as yet no line.
 sales::Sale startInvoice(const Books& books, const PendingOrder& order);
 /// Records the sale and, with it, puts out of play every line that `adis` held when the order was read, invoiced or
-/// not. A refusal leaves the order pending.
+/// not, once it has found each card of the sale still pending there. A refusal leaves the order as it is.
 Verdict invoiceOrder(Books& books, const PendingOrder& order, const sales::Sale& sale);
 
 } // namespace korvale::counter

@@ -16,10 +16,28 @@ std::filesystem::file_status statusOf(const Path& path)
     return status;
 }
 
+/// The table that a file of a commit stands for: `uti.dbf` for `uti.dbf.new1` beside it, or `uti.dbf.undo`.
+Path shownName(const Path& file)
+{
+    const std::string name = utf8(file.filename());
+    const std::string lower = lowerCase(name);
+    for (const std::string_view kind : {".dbf.", ".fpt."}) {
+        const auto at = lower.rfind(kind);
+        if (at == std::string::npos)
+            continue;
+        const std::string_view rest = std::string_view(lower).substr(at + kind.size());
+        const bool serial = rest.size() > 3 && rest.starts_with("new") &&
+                            std::ranges::all_of(rest.substr(3), [](char c) { return c >= '0' && c <= '9'; });
+        if (serial || rest == "undo")
+            return file.parent_path() / std::u8string(name.begin(), name.begin() + long(at + kind.size() - 1));
+    }
+    return file;
+}
+
 } // namespace
 
 Error::Error(const Path& file, const std::string& problem)
-    : std::runtime_error("Fichier " + utf8(file) + " : " + problem + "."), file_(file), problem_(problem)
+    : std::runtime_error("Fichier " + utf8(shownName(file)) + " : " + problem + "."), file_(file), problem_(problem)
 {}
 
 Disk& disk()

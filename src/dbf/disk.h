@@ -12,7 +12,8 @@ namespace dbf {
 
 using Path = std::filesystem::path;
 
-/// Any failure of the disk or of a file. `what()` is a French sentence, in UTF-8, that names the file.
+/// Any failure of the disk or of a file. `what()` is a French sentence, in UTF-8, that names the file, or the table
+/// for which a commit writes a file beside it.
 class Error : public std::runtime_error {
 public:
     Error(const Path& file, const std::string& problem);

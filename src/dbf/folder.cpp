@@ -31,6 +31,8 @@ Folder::WriteLock::WriteLock(Folder& folder) : folder_(folder), outermost_(!fold
     }
     if (!outermost_)
         return;
+    if (folder.undecided_)
+        throw *folder.undecided_;
     auto unlock = qScopeGuard([&] { folder.writeLock_.reset(); });
     folder.takeWriteLock(folder.writeLock_.emplace(folder.path_ / writeLockName, Disk::Mode::Keep));
     folder.recover();
@@ -95,12 +97,16 @@ bool Folder::hold()
     return true;
 }
 
-void Folder::commit(const std::function<void()>& action)
+void Folder::commit(const std::string& recording, const std::function<void()>& action)
 {
-    if (committing_)
+    if (committing_) {
+        if (recording_.empty())
+            recording_ = recording;
         return action();
+    }
     const WriteLock lock(*this);
     committing_ = true;
+    recording_ = recording;
     const auto end = qScopeGuard([&] { discard(); });
     action();
     if (!changes_.empty())
@@ -168,7 +174,7 @@ void Folder::land()
     };
     flushRenamings();
 
-    bool dropping = false;
+    bool emptied = false;
     try {
         settled_ = false;
         writeJournal(undo);
@@ -183,16 +189,22 @@ void Folder::land()
         for (const auto& [fresh, live] : replacements)
             disk().rename(fresh, live);
         flushRenamings();
-        dropping = true;
-        dropJournal();
+        File journal(path_ / journalName, Disk::Mode::Update);
+        journal.resize(0);
+        emptied = true;
+        journal.flush();
         settled_ = true;
     } catch (const Error&) {
-        attempt([&] {
-            // The journal may already be empty although the caller is told that nothing was recorded.
-            if (dropping)
+        // Once the journal is empty the commit may stand, and only the journal written again can undo it.
+        if (emptied) {
+            try {
                 writeJournal(undo);
-            recover();
-        });
+            } catch (const Error& cause) {
+                undecided_.emplace(cause, recording_);
+                throw *undecided_;
+            }
+        }
+        attempt([&] { recover(); });
         throw;
     }
     for (const auto& replacement : replacements)
@@ -202,6 +214,7 @@ void Folder::land()
 void Folder::discard() noexcept
 {
     committing_ = false;
+    recording_.clear();
     changes_.clear();
     for (const Path& path : staged_)
         attempt([&] { disk().remove(path); });

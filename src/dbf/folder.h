@@ -6,6 +6,9 @@
 // - No table file changes before the undo journal that covers the change is whole and flushed.
 // - A commit has happened once its journal is emptied and flushed, and not before.
 // - Whoever takes the write lock first rolls back a journal that was left behind.
+// - When the journal has been emptied and cannot be written again to undo a commit that failed after that, no one
+//   can tell whether the commit stands: the folder then does nothing more until a new start, whose recovery settles
+//   it.
 #pragma once
 
 #include "dbf/table_file.h"
@@ -16,6 +19,19 @@ namespace dbf {
 
 class TableBase;
 class Undo;
+
+/// A commit that may stand or not, since its rollback could not be written. Every later use of the folder by this
+/// program fails with it.
+class Undecided : public Error {
+public:
+    Undecided(const Error& cause, std::string recording) : Error(cause), recording_(std::move(recording)) {}
+
+    /// What the commit was recording, in the user's words ("la facture N° 12"); empty when it was not said.
+    const std::string& recording() const { return recording_; }
+
+private:
+    std::string recording_;
+};
 
 class Folder {
 public:
@@ -31,7 +47,9 @@ public:
 
     /// Runs `action`; all that it writes is on the disk on return, or none of it if anything throws. A commit
     /// inside another joins it.
-    void commit(const std::function<void()>& action);
+    void commit(const std::function<void()>& action) { commit({}, action); }
+    /// The same, naming what it records for the user, should it end `Undecided`.
+    void commit(const std::string& recording, const std::function<void()>& action);
 
     /// Runs `action` unless the write lock that it needs is held by another program, or awaited by this one; then
     /// answers false at once, and the action stops where it was. For reading only.
@@ -83,6 +101,8 @@ private:
     bool committing_ = false;
     bool waiting_ = false; ///< for the write lock, which another program holds
     bool impatient_ = false;
+    std::string recording_;               ///< what the running commit records
+    std::optional<Undecided> undecided_;  ///< set once a commit is left in doubt
     std::map<std::string, Change> changes_;
     std::vector<Path> staged_;
 };

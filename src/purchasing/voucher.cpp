@@ -156,13 +156,18 @@ Verdict checkAdvance(const Books& books, Range range, Money advance)
     return {};
 }
 
+QString voucherName(Whole numb)
+{
+    return "le bon d'achat N° " + QString::number(numb);
+}
+
 Verdict recordVoucher(Books& books, const Voucher& voucher)
 {
     Table<Line>& journal = books.journal(voucher.range());
     const NextDocument next = nextDocument(journal);
     if (const Verdict verdict = check(books, voucher, next))
         return verdict;
-    books.commit([&] {
+    books.commit(voucherName(next.numb).toStdString(), [&] {
         audit(books, "Facture de vente n°: " + padded(next.numb));
         bookMoney(books, voucher, next);
         catalogue::Stock stock(books, voucher.range());

@@ -49,6 +49,9 @@ Verdict checkAddition(const Books& books, Range range, const std::vector<Line>& 
 /// An advance must be in the safe; for rate-free goods, in the cash as a whole.
 Verdict checkAdvance(const Books& books, Range range, Money advance);
 
+/// The voucher as the user knows it: "le bon d'achat N° 7".
+QString voucherName(Whole numb);
+
 /// Books the rest to the supplier and the advance to the cash, and takes the goods in, under the journal's next
 /// numbers. A refusal writes nothing.
 Verdict recordVoucher(Books& books, const Voucher& voucher);

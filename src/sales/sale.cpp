@@ -125,7 +125,7 @@ Verdict recordSale(Books& books, const Sale& sale)
         noteRefusedSale(books, sale);
         return verdict;
     }
-    books.commit([&] {
+    books.commit(sale.name().toStdString(), [&] {
         auditSale(books, sale);
         bookMoney(books, sale);
         Stock stock(books, sale.range());

@@ -24,6 +24,8 @@ struct Sale {
     Amounts amounts() const { return {sumOf(lines, &Line::tot), paid}; }
     /// A line with the sale's numbers, date and client.
     Line stamped(Line line) const;
+    /// The invoice as the user knows it: "la facture N° 12".
+    QString name() const { return "la facture N° " + QString::number(numf); }
 };
 
 /// Cards taken from a lot of the small stock.

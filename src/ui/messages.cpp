@@ -31,21 +31,43 @@ bool ask(const QString& title, const QString& text)
     return false;
 }
 
-bool guarded(const Action& action)
+namespace {
+
+/// What a failure of `action` is to be told as, with no heading; nothing when it ends well.
+std::optional<QString> failureOf(const Action& action, bool& undecided)
 {
-    QString failure;
     try {
         if (action)
             action();
-        return true;
+        return {};
+    } catch (const dbf::Undecided& error) {
+        undecided = true;
+        const QString recording = QString::fromStdString(error.recording());
+        return (recording.isEmpty() ? "Impossible de savoir si le dernier enregistrement a abouti."
+                                    : "Impossible de savoir si cet enregistrement a abouti : " + recording + ".") +
+               "\n\n" + QString::fromUtf8(error.what()) +
+               "\n\nPour ne rien abîmer, le programme ne lit et n'écrit plus rien dans ce dossier. Quittez-le et "
+               "relancez-le : au redémarrage, il remet les tables en ordre, et vous verrez alors si l'enregistrement "
+               "y figure.";
     } catch (const dbf::Error& error) {
-        failure = QString::fromUtf8(error.what());
+        return QString::fromUtf8(error.what());
     } catch (const std::bad_alloc&) {
-        failure = "Mémoire insuffisante.";
+        return "Mémoire insuffisante.";
     } catch (const std::exception& error) {
-        failure = "Erreur inattendue : " + QString::fromUtf8(error.what());
+        return "Erreur inattendue : " + QString::fromUtf8(error.what());
     }
-    showMessage(QMessageBox::Critical, "Erreur", "L'opération n'a pas abouti.\n\n" + failure, QMessageBox::Ok);
+}
+
+} // namespace
+
+bool guarded(const Action& action)
+{
+    bool undecided = false;
+    const std::optional<QString> failure = failureOf(action, undecided);
+    if (!failure)
+        return true;
+    showMessage(QMessageBox::Critical, "Erreur", undecided ? *failure : "L'opération n'a pas abouti.\n\n" + *failure,
+                QMessageBox::Ok);
     return false;
 }
 
@@ -76,6 +98,15 @@ bool waitWhileHeld(const std::function<bool()>& tryAgain)
     if (failure)
         std::rethrow_exception(failure);
     return taken;
+}
+
+void afterRecording(const QString& recorded, const QString& undone, const Action& action)
+{
+    bool undecided = false;
+    if (const std::optional<QString> failure = failureOf(action, undecided))
+        showMessage(QMessageBox::Warning, "Attention",
+                    recorded.left(1).toUpper() + recorded.mid(1) + "\n\n" + undone + "\n\n" + *failure,
+                    QMessageBox::Ok);
 }
 
 } // namespace korvale

@@ -27,8 +27,13 @@ inline void refuse(const QString& title, const QString& text)
 bool declined(const std::optional<Question>& question);
 
 /// The one place where a failure is caught and shown: of the disk or of a file, which is named, and any other, so
-/// that nothing ends a program without a word. False after one.
+/// that nothing ends a program without a word. False after one. A commit left in doubt is told as such, with what it
+/// was recording, and never as "not recorded".
 bool guarded(const Action& action);
+/// Runs what follows a commit that stands, such as the ticket. A failure there says `recorded` ("la facture N° 12
+/// est enregistrée.", which the message starts with a capital), then `undone`, what could not be done, and why; the
+/// caller goes on as after a success.
+void afterRecording(const QString& recorded, const QString& undone, const Action& action);
 
 /// While another program holds the books for more than a moment: says so, and waits until `tryAgain` answers true
 /// or the user gives up, which answers false.

@@ -360,15 +360,16 @@ TEST_F(Engine, AWorkTableThatAPowerCutTakesAwayDoesNotBlockTheRollback)
 {
     for (int call = 0, failed = true; failed; ++call) {
         SCOPED_TRACE(call);
-        addThree();
-        remove(tables.work.path());
+        Tables running(folder.path());
+        running.items.replace({{"b"}});
+        remove(running.work.path());
         {
             const FailingDisk disk(folder.path(), call, FailingDisk::Fault::LoseNames);
             dbf::attempt([&] {
-                tables.work.clear();
-                tables.commit([&] {
-                    tables.work.append({"w"});
-                    tables.items.append({"c"});
+                running.work.clear();
+                running.commit([&] {
+                    running.work.append({"w"});
+                    running.items.append({"c"});
                 });
             });
             failed = disk.hasFailed();
@@ -382,14 +383,24 @@ TEST_F(Engine, ALateRollbackDoesNotUndoLaterWork)
     for (const bool whole : {false, true}) {
         for (int call = 0, failed = true; failed; ++call) {
             SCOPED_TRACE(call);
-            tables.work.replace({{"a"}});
+            Tables running(folder.path());
+            running.work.replace({{"a"}});
+            bool undecided = false;
             {
                 const FailingDisk disk(folder.path(), call, FailingDisk::Fault::KeepAll);
-                dbf::attempt([&] { tables.commit([&] { tables.work.clear(); }); });
+                try {
+                    running.commit([&] { running.work.clear(); });
+                } catch (const dbf::Undecided&) {
+                    undecided = true;
+                } catch (const dbf::Error&) {
+                }
                 failed = disk.hasFailed();
             }
-            ASSERT_NO_THROW(whole ? tables.work.replace({{"later"}}) : tables.work.append({"later"}));
-            ASSERT_EQ(tables.work.last().name, "later");
+            // A commit left in doubt holds its program back until the next start.
+            Tables restarted(folder.path());
+            Tables& later = undecided ? restarted : running;
+            ASSERT_NO_THROW(whole ? later.work.replace({{"later"}}) : later.work.append({"later"}));
+            ASSERT_EQ(later.work.last().name, "later");
         }
     }
 }

@@ -118,7 +118,7 @@ void AllotmentWindow::validate()
     closePayment();
     allotments_->clear();
     reset();
-    previewAndPrint(saleReport(books_, desk_ == Desk::TwoPage ? "facture" : "tiquet", day.sale));
+    sales::printTicket(books_, desk_ == Desk::TwoPage ? "facture" : "tiquet", day.sale);
 }
 
 } // namespace korvale::counter

@@ -128,7 +128,7 @@ private:
         if (refused(invoiceOrder(books_, order_, sale)))
             return focusOn(payment_->rav);
         abandon();
-        guarded([&] { previewAndPrint(saleReport(books_, "tiquet", sale)); });
+        sales::printTicket(books_, "tiquet", sale);
         accept();
     }
 

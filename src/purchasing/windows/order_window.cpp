@@ -98,8 +98,11 @@ private:
     {
         if (refused(executeOrder(books_, order_, payment_->rav->value())))
             return;
-        reset();
-        listOrders();
+        afterRecording("le bon d'achat de la commande N° " + QString::number(order_.num) + " est enregistré.",
+                       "La liste des commandes n'a pas pu être relue.", [this] {
+                           reset();
+                           listOrders();
+                       });
     }
 
     PurchaseOrder order_;  ///< the one being built, or the one picked

@@ -59,8 +59,11 @@ private:
     void validate() override
     {
         const Origin origin = range_ == Range::Rated ? Origin::Voucher : Origin::RateFree;
+        // The voucher takes the number shown, since no other program writes the journal while this one runs.
+        const QString recorded = voucherName(rnumb_->value()) + " est enregistré.";
         if (!refused(recordVoucher(books_, {origin, rdate_->value(), rbia_->value(), lines(), payment_->rav->value()})))
-            finish();
+            afterRecording(recorded, "Ses lignes restent dans la table de travail, qui sera vidée au prochain NOUVEAU BON.",
+                           [this] { finish(); });
     }
 
     bool display(const Document& voucher)

@@ -1,5 +1,6 @@
 #include "sales/windows/panels.h"
 
+#include "sales/reports/document_reports.h"
 #include "ui/window.h"
 
 namespace korvale::sales {
@@ -17,6 +18,14 @@ List<Line>* invoiceLines(Range range)
 void tellAlreadyListed()
 {
     tell("Information", "Article figure déja sur la liste des commandes,avec la quntité affichée apres Ok");
+}
+
+void printTicket(Books& books, const QString& layout, const Sale& sale)
+{
+    afterRecording(sale.name() + " est enregistrée.",
+                   "Son ticket n'a pas pu être imprimé ; ARCHIVE FACTURES, sous CONSULT., peut imprimer la facture "
+                   "de nouveau.",
+                   [&] { previewAndPrint(saleReport(books, layout, sale)); });
 }
 
 PaymentBox::PaymentBox(const QString& totalCaption)

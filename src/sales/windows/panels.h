@@ -1,7 +1,7 @@
 // What the windows that enter a document share, on the side of sales and of purchases.
 #pragma once
 
-#include "sales/document.h"
+#include "sales/sale.h"
 #include "ui/fields.h"
 
 namespace korvale::sales {
@@ -11,6 +11,9 @@ List<Line>* invoiceLines(Range range);
 
 /// Says that a card is already on the document.
 void tellAlreadyListed();
+
+/// Shows and prints the ticket of a sale once it is recorded; a failure there says that the invoice is recorded.
+void printTicket(Books& books, const QString& layout, const Sale& sale);
 
 /// The total, the amount paid now and the rest, under the title "PAIEMENTS".
 class PaymentBox : public QWidget {

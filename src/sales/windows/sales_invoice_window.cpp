@@ -225,7 +225,7 @@ private:
             return focusOn(payment_->rav);
         // The window is idle before anything is printed, so that a failure there cannot get the sale recorded twice.
         reset();
-        previewAndPrint(saleReport(books_, isRated() ? "tiquet" : "facture10", recorded));
+        printTicket(books_, isRated() ? "tiquet" : "facture10", recorded);
     }
 
     bool display(const Document& invoice)

@@ -131,9 +131,11 @@ private:
         deselect();
         if (isClient())
             disable(party_);
-        const std::vector<Unpaid> documents = relistUnpaid(books_, paid);
-        unpaid_->fill(documents);
-        previewAndPrint(receiptReport(books_, paid, restBefore, documents));
+        afterRecording("le paiement est enregistré.", "Son reçu n'a pas pu être imprimé.", [&] {
+            const std::vector<Unpaid> documents = relistUnpaid(books_, paid);
+            unpaid_->fill(documents);
+            previewAndPrint(receiptReport(books_, paid, restBefore, documents));
+        });
         focusOn(unpaid_);
     }
 
