@@ -17,7 +17,9 @@
 namespace korvale {
 namespace {
 
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 struct Item {
@@ -168,7 +170,7 @@ TEST_F(Engine, ACommitStoppedAtAnyCallIsWholeOrAbsent)
         tables.dossiers.replace({{{}, {}, "old"}});
     };
     const auto action = [](Tables& t) {
-        t.commit([&] {
+        t.commit("le lot d'essai", [&] {
             t.items.append({"c"});
             t.items.updateAll(where(&Item::name, "b"), [](Item& item) { item.count += 10; });
             t.others.removeAll(where(&Item::name, "x"));
@@ -181,22 +183,39 @@ TEST_F(Engine, ACommitStoppedAtAnyCallIsWholeOrAbsent)
     action(tables);
     const Texts after = tables.all();
 
-    for (const FailingDisk::Fault fault : FailingDisk::faults) {
+    int undecided = 0;
+    std::vector<FailingDisk::Fault> faults(std::begin(FailingDisk::faults), std::end(FailingDisk::faults));
+    faults.push_back(FailingDisk::Fault::TwoCalls);
+    for (const FailingDisk::Fault fault : faults) {
         for (int call = 0, failed = true; failed; ++call) {
             SCOPED_TRACE(testing::Message() << "fault " << int(fault) << ", call " << call);
             reset();
             Tables running(folder.path());
             bool acknowledged = false;
+            bool dies = true;
+            std::optional<dbf::Undecided> doubt;
             {
                 const FailingDisk disk(folder.path(), call, fault);
                 try {
                     action(running);
                     acknowledged = true;
-                } catch (const dbf::Error&) {
+                } catch (const dbf::Undecided& error) {
+                    doubt = error;
+                } catch (const dbf::Error& error) {
+                    // A file of a commit is named by its table.
+                    ASSERT_THAT(error.what(), Not(AnyOf(HasSubstr(".new"), HasSubstr(".undo"))));
                 }
                 failed = disk.hasFailed();
+                dies = disk.dies();
             }
-            if (fault == FailingDisk::Fault::OneCall) {
+            if (doubt) {
+                ASSERT_NE(fault, FailingDisk::Fault::OneCall) << "one failing call leaves nothing in doubt";
+                EXPECT_EQ(doubt->recording(), "le lot d'essai");
+                // Nothing more is read or written until a new start.
+                ASSERT_THROW(running.all(), dbf::Undecided);
+                ASSERT_THROW(running.items.append({"d"}), dbf::Undecided);
+                ++undecided;
+            } else if (!dies) {
                 ASSERT_EQ(running.all(), acknowledged ? after : before);
             }
             Tables reopened(folder.path());
@@ -206,6 +225,7 @@ TEST_F(Engine, ACommitStoppedAtAnyCallIsWholeOrAbsent)
             }
         }
     }
+    EXPECT_GT(undecided, 0);
 }
 
 TEST_F(Engine, TheLargestJournalThatACommitWritesIsStillObeyed)

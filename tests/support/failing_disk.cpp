@@ -20,7 +20,7 @@ FailingDisk::FailingDisk(dbf::Path root, int failingCall, Fault fault)
 FailingDisk::~FailingDisk()
 {
     dbf::useDisk(nullptr);
-    if (fault_ == Fault::OneCall || fault_ == Fault::KeepAll)
+    if (!dies() || fault_ == Fault::KeepAll)
         return;
     const Names& kept = fault_ == Fault::LoseContents ? names_ : flushedNames_;
     for (const auto& [path, content] : names_)
@@ -37,8 +37,7 @@ FailingDisk::~FailingDisk()
 
 void FailingDisk::count(const dbf::Path& path)
 {
-    const int call = calls_++;
-    if (call == failingCall_ || (call > failingCall_ && fault_ != Fault::OneCall))
+    if (fails(calls_++))
         throw dbf::Error(path, "panne simulée");
 }
 
@@ -72,9 +71,9 @@ void FailingDisk::read(const dbf::File& file, std::int64_t offset, char* bytes, 
 void FailingDisk::write(const dbf::File& file, std::int64_t offset, std::string_view bytes)
 {
     // The write that fails gets half way.
-    if (calls_ == failingCall_)
+    if (fails(calls_))
         bytes = bytes.substr(0, bytes.size() / 2);
-    if (calls_ <= failingCall_ || fault_ == Fault::OneCall) {
+    if (calls_ <= failingCall_ || !dies()) {
         Disk::write(file, offset, bytes);
         std::string& written = opened_.at(file.handle())->written;
         written.resize(std::max(written.size(), std::size_t(offset) + bytes.size()));
@@ -154,6 +153,31 @@ dbf::Disk::Room FailingDisk::room(const dbf::Path& folder)
 {
     count(folder);
     return Disk::room(folder);
+}
+
+Told toldBy(const QStringList& messages)
+{
+    const QString all = messages.join('\n');
+    if (all.contains("Impossible de savoir"))
+        return Told::Undecided;
+    return all.contains("n'a pas abouti") ? Told::NotRecorded : Told::Recorded;
+}
+
+SavedFolder::SavedFolder(dbf::Path folder) : folder_(std::move(folder))
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+        if (entry.is_regular_file())
+            files_[entry] = contentOf(entry);
+}
+
+void SavedFolder::restore() const
+{
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        std::filesystem::remove_all(entry);
+    for (const auto& [path, bytes] : files_) {
+        std::filesystem::create_directories(path.parent_path());
+        setContent(path, bytes);
+    }
 }
 
 } // namespace korvale

@@ -2,6 +2,8 @@
 
 #include "dbf/disk.h"
 
+#include <QStringList>
+
 #include <map>
 #include <memory>
 
@@ -11,7 +13,8 @@ namespace korvale {
 class FailingDisk : public dbf::Disk {
 public:
     enum class Fault {
-        OneCall, ///< that call fails and the others work
+        OneCall,  ///< that call fails and the others work
+        TwoCalls, ///< that call and the next one fail, and the others work
         // The program dies at that call, so no later one works; then the power fails, and of what was not flushed:
         KeepAll,
         LoseAll,
@@ -27,6 +30,8 @@ public:
     ~FailingDisk() override;
 
     bool hasFailed() const { return calls_ > failingCall_; }
+    /// Whether the program dies at the failing call.
+    bool dies() const { return fault_ != Fault::OneCall && fault_ != Fault::TwoCalls; }
 
     std::intptr_t open(const dbf::Path& path, Mode mode) override;
     std::int64_t size(const dbf::File& file) override;
@@ -51,6 +56,11 @@ private:
     };
     using Names = std::map<dbf::Path, std::shared_ptr<Content>>;
 
+    bool fails(int call) const
+    {
+        return call == failingCall_ || (call == failingCall_ + 1 && fault_ == Fault::TwoCalls) ||
+               (call > failingCall_ && dies());
+    }
     void count(const dbf::Path& path);
 
     dbf::Path root_;
@@ -60,6 +70,21 @@ private:
     Names names_;
     Names flushedNames_;
     std::map<std::intptr_t, std::shared_ptr<Content>> opened_;
+};
+
+/// What the user was told of an action that records a document, from the messages it showed.
+enum class Told { Recorded, NotRecorded, Undecided };
+Told toldBy(const QStringList& messages);
+
+/// Puts a folder back as it was when this was made.
+class SavedFolder {
+public:
+    explicit SavedFolder(dbf::Path folder);
+    void restore() const;
+
+private:
+    dbf::Path folder_;
+    std::map<dbf::Path, std::string> files_;
 };
 
 } // namespace korvale
