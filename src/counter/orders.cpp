@@ -87,7 +87,8 @@ void withdrawCard(Books& books, const QString& name)
 
 void sendOrder(Books& books)
 {
-    books.commit("l'envoi de la commande", [&] { books.adis.updateAll(isUnsent, [](OrderLine& line) { line.dem = 1; }); });
+    books.commit("l'envoi de la commande",
+                 [&] { books.adis.updateAll(isUnsent, [](OrderLine& line) { line.dem = 1; }); });
 }
 
 void discardUnsent(Books& books)

@@ -101,8 +101,8 @@ private:
     bool committing_ = false;
     bool waiting_ = false; ///< for the write lock, which another program holds
     bool impatient_ = false;
-    std::string recording_;               ///< what the running commit records
-    std::optional<Undecided> undecided_;  ///< set once a commit is left in doubt
+    std::string recording_;              ///< what the running commit records
+    std::optional<Undecided> undecided_; ///< set once a commit is left in doubt
     std::map<std::string, Change> changes_;
     std::vector<Path> staged_;
 };

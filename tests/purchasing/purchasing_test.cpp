@@ -6,7 +6,7 @@
 #include "sales/returns.h"
 #include "sales/sale.h"
 #include "sales/windows/windows.h"
-#include "support/driver.h"
+#include "support/presses.h"
 
 namespace korvale::purchasing {
 namespace {
@@ -131,6 +131,31 @@ TEST_F(Purchasing, AVoucherByKeyboardAlone)
     EXPECT_EQ(totals(), Texts({"JAWAL|10.00|274", "JAWAL EXP|20.00|30", "INWI|50.00|50", "AUTRES|60.00|11"}));
     EXPECT_TRUE(books.art.isEmpty());
     EXPECT_FALSE(w.isEnabled("AUTRES"));
+}
+
+TEST_F(Purchasing, TwoFailingCallsAnywhereInTheValidationNeverBookItTwiceNorHideIt)
+{
+    const auto state = [&] {
+        const Books restarted(folder.path());
+        return journal(restarted.atf) + dump(restarted.san, &CashEntry::mont) +
+               dump(restarted.amri, &SupplierEntry::mont) + dump(restarted.frrk, &Lot::qte);
+    };
+    const auto fill = [](Driver& w) { w.type("\n\nA\n\n\n100\n\n500\n"); };
+    Texts after;
+    {
+        const SavedFolder start(folder.path());
+        Driver w(addWindows, "achat", books);
+        fill(w);
+        w.press("VALIDER LE BON");
+        after = state();
+        start.restore();
+    }
+    ASSERT_EQ(after.size(), state().size() + 3) << "a journal line, a payment and a credit";
+    const Outcomes outcomes = pressWithTwoFailingCalls(
+        folder.path(), {addWindows, "achat", fill, "VALIDER LE BON", "le bon d'achat N° 1"}, state, after);
+    EXPECT_EQ(outcomes.told, (std::set{Told::Recorded, Told::NotRecorded, Told::Undecided}));
+    EXPECT_THAT(outcomes.failedAfterCommit.join('\n').toStdString(), testing::HasSubstr("art.dbf"))
+        << "the draft's work table";
 }
 
 TEST_F(Purchasing, LinesWaitForADateAndASupplier)

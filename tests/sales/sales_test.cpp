@@ -2,6 +2,7 @@
 #include "sales/reports/document_reports.h"
 #include "sales/windows/windows.h"
 #include "support/driver.h"
+#include "support/presses.h"
 
 #include "ui/theme.h"
 
@@ -305,6 +306,33 @@ TEST_F(Sales, AFailedValidationRecordsNothingAndKeepsTheInvoice)
     setContent(books.chhal.path(), sound);
     w.type("\n");
     EXPECT_EQ(journal(books.atf).size(), 1);
+}
+
+TEST_F(Sales, TwoFailingCallsAnywhereInTheValidationNeverBookItTwiceNorHideIt)
+{
+    // What a new start finds of the sale.
+    const auto state = [&] {
+        const Books restarted(folder.path());
+        return journal(restarted.atf) + dump(restarted.san, &CashEntry::mont) +
+               dump(restarted.amr, &ClientEntry::mont) + dump(restarted.frrk, &Lot::qte);
+    };
+    const auto fill = [](Driver& w) { w.type("\n\n\nA\n\n\n\n3\n\n10\n"); };
+    Texts after;
+    {
+        const SavedFolder start(folder.path());
+        Driver w(addWindows, "facture", books);
+        fill(w);
+        w.press("VALIDER LA FACTURE");
+        after = state();
+        start.restore();
+    }
+    const Outcomes outcomes = pressWithTwoFailingCalls(
+        folder.path(), {addWindows, "facture", fill, "VALIDER LA FACTURE", "la facture N° 1"}, state, after);
+    EXPECT_EQ(outcomes.told, (std::set{Told::Recorded, Told::NotRecorded, Told::Undecided}));
+    EXPECT_THAT(
+        outcomes.failedAfterCommit.join('\n').toStdString(),
+        testing::AllOf(testing::HasSubstr("Son ticket n'a pas pu être imprimé"), testing::HasSubstr("facture.dbf")))
+        << "the print buffer";
 }
 
 TEST_F(Sales, ACancellationUndoesTheSale)

@@ -155,29 +155,4 @@ dbf::Disk::Room FailingDisk::room(const dbf::Path& folder)
     return Disk::room(folder);
 }
 
-Told toldBy(const QStringList& messages)
-{
-    const QString all = messages.join('\n');
-    if (all.contains("Impossible de savoir"))
-        return Told::Undecided;
-    return all.contains("n'a pas abouti") ? Told::NotRecorded : Told::Recorded;
-}
-
-SavedFolder::SavedFolder(dbf::Path folder) : folder_(std::move(folder))
-{
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
-        if (entry.is_regular_file())
-            files_[entry] = contentOf(entry);
-}
-
-void SavedFolder::restore() const
-{
-    for (const auto& entry : std::filesystem::directory_iterator(folder_))
-        std::filesystem::remove_all(entry);
-    for (const auto& [path, bytes] : files_) {
-        std::filesystem::create_directories(path.parent_path());
-        setContent(path, bytes);
-    }
-}
-
 } // namespace korvale

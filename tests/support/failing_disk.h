@@ -2,8 +2,6 @@
 
 #include "dbf/disk.h"
 
-#include <QStringList>
-
 #include <map>
 #include <memory>
 
@@ -70,21 +68,6 @@ private:
     Names names_;
     Names flushedNames_;
     std::map<std::intptr_t, std::shared_ptr<Content>> opened_;
-};
-
-/// What the user was told of an action that records a document, from the messages it showed.
-enum class Told { Recorded, NotRecorded, Undecided };
-Told toldBy(const QStringList& messages);
-
-/// Puts a folder back as it was when this was made.
-class SavedFolder {
-public:
-    explicit SavedFolder(dbf::Path folder);
-    void restore() const;
-
-private:
-    dbf::Path folder_;
-    std::map<dbf::Path, std::string> files_;
 };
 
 } // namespace korvale

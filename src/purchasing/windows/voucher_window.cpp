@@ -62,7 +62,8 @@ private:
         // The voucher takes the number shown, since no other program writes the journal while this one runs.
         const QString recorded = voucherName(rnumb_->value()) + " est enregistré.";
         if (!refused(recordVoucher(books_, {origin, rdate_->value(), rbia_->value(), lines(), payment_->rav->value()})))
-            afterRecording(recorded, "Ses lignes restent dans la table de travail, qui sera vidée au prochain NOUVEAU BON.",
+            afterRecording(recorded,
+                           "Ses lignes restent dans la table de travail, qui sera vidée au prochain NOUVEAU BON.",
                            [this] { finish(); });
     }
 

@@ -1,0 +1,83 @@
+#include "support/presses.h"
+
+#include "support/failing_disk.h"
+
+namespace korvale {
+
+Told toldBy(const Texts& messages)
+{
+    const QString all = messages.join('\n');
+    if (all.contains("Impossible de savoir"))
+        return Told::Undecided;
+    return all.contains("n'a pas abouti") ? Told::NotRecorded : Told::Recorded;
+}
+
+SavedFolder::SavedFolder(dbf::Path folder) : folder_(std::move(folder))
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+        if (entry.is_regular_file())
+            files_[entry] = contentOf(entry);
+}
+
+void SavedFolder::restore() const
+{
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        std::filesystem::remove_all(entry);
+    for (const auto& [path, bytes] : files_) {
+        std::filesystem::create_directories(path.parent_path());
+        setContent(path, bytes);
+    }
+}
+
+Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, const std::function<Texts()>& state,
+                                  const Texts& after)
+{
+    const SavedFolder start(folder);
+    const Texts before = state();
+    Outcomes outcomes;
+    for (int call = 0, failed = true; failed; ++call) {
+        SCOPED_TRACE(testing::Message() << "call " << call);
+        start.restore();
+        Books running(folder);
+        Driver w(press.addWindows, press.window, running);
+        press.fill(w);
+        {
+            const FailingDisk disk(folder, call, FailingDisk::Fault::TwoCalls);
+            w.press(press.button);
+            failed = disk.hasFailed();
+        }
+        const Texts messages = w.messages();
+        const std::string said = messages.join('\n').toStdString();
+        const Told told = toldBy(messages);
+        outcomes.told.insert(told);
+        EXPECT_THAT(said, testing::Not(testing::AnyOf(testing::HasSubstr(".new"), testing::HasSubstr(".undo"))));
+        const Texts found = state();
+        if (told == Told::Recorded) {
+            EXPECT_EQ(found, after);
+            EXPECT_FALSE(w.isEnabled(press.button)) << said;
+            if (!messages.isEmpty()) {
+                QString recorded = press.document + " est enregistr";
+                recorded[0] = recorded[0].toUpper();
+                EXPECT_THAT(said, testing::HasSubstr(recorded.toStdString()));
+                outcomes.failedAfterCommit += messages;
+            }
+            continue;
+        }
+        if (told == Told::NotRecorded)
+            EXPECT_EQ(found, before) << said;
+        else
+            EXPECT_THAT(said, testing::HasSubstr(press.document.toStdString()));
+        EXPECT_THAT((std::vector{before, after}), testing::Contains(found)) << said;
+        if (testing::Test::HasFailure())
+            return outcomes;
+
+        EXPECT_TRUE(w.isEnabled(press.button));
+        w.press(press.button);
+        const Told again = toldBy(w.messages());
+        EXPECT_EQ(again, told == Told::Undecided ? Told::Undecided : Told::Recorded);
+        EXPECT_EQ(state(), told == Told::Undecided ? found : after);
+    }
+    return outcomes;
+}
+
+} // namespace korvale
