@@ -1,5 +1,6 @@
 #include "counter/counter_shop.h"
 #include "counter/orders.h"
+#include "support/presses.h"
 
 namespace korvale::counter {
 namespace {
@@ -164,6 +165,79 @@ TEST_F(Orders, AnAbandonedInvoiceLeavesTheOrderPending)
     w.type("\n");
     EXPECT_FALSE(w.isOpen());
     EXPECT_EQ(flags() + journal() + auditLog(), Texts({"JAWAL 10|1|0"}));
+}
+
+TEST_F(Orders, TwoFailingCallsAtEachStepOfAnOrderMakeOneInvoiceAtMostAndTellTheCustomer)
+{
+    const auto restarted = [&](auto read) { return read(Books(folder.path())); };
+    const auto sent = [&] {
+        return restarted([](const Books& b) { return dump(b.adis, &OrderLine::dem, &OrderLine::supp); });
+    };
+    const auto invoiced = [&] {
+        return sent() + restarted([](const Books& b) { return dump(b.atf, &Line::numf, &Line::nom, &Line::qte); });
+    };
+    const auto compose = [](Driver& w) { w.type("Kiosque Salam\n\n\n4\n5\n"); };
+    const auto take = [](Driver& w) { w.type("\n\n\n\n\n\n"); };
+    const Press send{addOrderTakingWindow, "commande", compose, "ENVOYER", "l'envoi de la commande"};
+    const Press invoice{addWindows, "adis", take, "VALIDER LA FACTURE", "la facture N° 1"};
+
+    const SavedFolder start(folder.path());
+    Texts whenSent, whenInvoiced;
+    {
+        Driver w(addOrderTakingWindow, "commande", books);
+        compose(w);
+        w.press("ENVOYER");
+        whenSent = sent();
+    }
+    const SavedFolder waiting(folder.path());
+    {
+        Driver w(addWindows, "adis", books);
+        take(w);
+        w.press("VALIDER LA FACTURE");
+        EXPECT_FALSE(w.isOpen());
+        EXPECT_EQ(w.reports().size(), 2u);
+        whenInvoiced = invoiced();
+    }
+    ASSERT_EQ(whenSent, Texts({"1|0"}));
+    ASSERT_EQ(whenInvoiced, Texts({"0|1", "1|JAWAL 10|5"}));
+
+    start.restore();
+    const Outcomes customer = pressWithTwoFailingCalls(folder.path(), send, sent, whenSent);
+    EXPECT_EQ(customer.told, (std::set{Told::Recorded, Told::NotRecorded, Told::Undecided}));
+    waiting.restore();
+    const Outcomes shop = pressWithTwoFailingCalls(folder.path(), invoice, invoiced, whenInvoiced);
+    EXPECT_EQ(shop.told, (std::set{Told::Recorded, Told::NotRecorded, Told::Undecided}));
+    EXPECT_THAT(shop.failedAfterCommit.join(QChar(10)).toStdString(), testing::HasSubstr("facture.dbf"));
+}
+
+TEST_F(Orders, AnInvoiceBooksOnlyLinesThatAreStillPending)
+{
+    const std::function<void(Books&)> changes[] = {
+        [](Books& shop) {
+            const PendingOrder order = pendingOrder(shop);
+            sales::Sale sale = startInvoice(shop, order);
+            sale.lines = {sales::saleLine({"JAWAL 10", 10_dh, "JAWAL", catalogue::Cost(6_pc)}, 4_pc, 9.6_dh, 5)};
+            sale.paid = 48_dh;
+            ASSERT_FALSE(invoiceOrder(shop, order, sale));
+        },
+        [](Books& customer) { withdrawCard(customer, "JAWAL 10"); },
+    };
+    for (const auto& change : changes) {
+        books.atf.clear();
+        books.adis.clear();
+        pending("JAWAL 10", 10_dh, 4_pc, 5);
+        pending("INWI 50", 50_dh, 5_pc, 1);
+        Driver w(addWindows, "adis", books);
+        w.type("\n\n\n\n\n\n");
+        change(books);
+        const Texts before = flags() + journal();
+        w.press("VALIDER LA FACTURE");
+        EXPECT_EQ(w.messages(),
+                  Texts({"Attention: La recharge JAWAL 10 n'est plus en attente dans cette commande : "
+                         "elle a déjà été facturée, ou le client l'a retirée. Rien n'a été enregistré."}));
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(flags() + journal(), before);
+    }
 }
 
 TEST_F(Orders, TheInvoiceAndTheMarksLandTogether)

@@ -33,7 +33,6 @@ Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, c
                                   const Texts& after)
 {
     const SavedFolder start(folder);
-    const Texts before = state();
     Outcomes outcomes;
     for (int call = 0, failed = true; failed; ++call) {
         SCOPED_TRACE(testing::Message() << "call " << call);
@@ -41,6 +40,7 @@ Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, c
         Books running(folder);
         Driver w(press.addWindows, press.window, running);
         press.fill(w);
+        const Texts before = state();
         {
             const FailingDisk disk(folder, call, FailingDisk::Fault::TwoCalls);
             w.press(press.button);
@@ -54,7 +54,7 @@ Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, c
         const Texts found = state();
         if (told == Told::Recorded) {
             EXPECT_EQ(found, after);
-            EXPECT_FALSE(w.isEnabled(press.button)) << said;
+            EXPECT_FALSE(w.isOpen() && w.isEnabled(press.button)) << said;
             if (!messages.isEmpty()) {
                 QString recorded = press.document + " est enregistr";
                 recorded[0] = recorded[0].toUpper();

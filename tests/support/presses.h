@@ -39,8 +39,8 @@ struct Outcomes {
 
 /// Presses once for each file call that the press makes, with that call and the next one failing, each time on
 /// the folder as it was at the start and in a new window. `state` is what a new start finds: it must be `after`
-/// once the user is told that the document is recorded, as at the start once told that it is not, and either when
-/// it is in doubt. A second press then books the document only if it was not booked, and never in doubt.
+/// once the user is told that the document is recorded, as before the press once told that it is not, and either
+/// when it is in doubt. A second press then books the document only if it was not booked, and never in doubt.
 Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, const std::function<Texts()>& state,
                                   const Texts& after);
 
