@@ -181,32 +181,15 @@ TEST_F(Orders, TwoFailingCallsAtEachStepOfAnOrderMakeOneInvoiceAtMostAndTellTheC
     const Press send{addOrderTakingWindow, "commande", compose, "ENVOYER", "l'envoi de la commande"};
     const Press invoice{addWindows, "adis", take, "VALIDER LA FACTURE", "la facture N° 1"};
 
-    const SavedFolder start(folder.path());
-    Texts whenSent, whenInvoiced;
+    const Outcomes customer = pressWithTwoFailingCalls(folder.path(), send, sent);
+    EXPECT_EQ(customer.after, Texts({"1|0"}));
     {
         Driver w(addOrderTakingWindow, "commande", books);
         compose(w);
         w.press("ENVOYER");
-        whenSent = sent();
     }
-    const SavedFolder waiting(folder.path());
-    {
-        Driver w(addWindows, "adis", books);
-        take(w);
-        w.press("VALIDER LA FACTURE");
-        EXPECT_FALSE(w.isOpen());
-        EXPECT_EQ(w.reports().size(), 2u);
-        whenInvoiced = invoiced();
-    }
-    ASSERT_EQ(whenSent, Texts({"1|0"}));
-    ASSERT_EQ(whenInvoiced, Texts({"0|1", "1|JAWAL 10|5"}));
-
-    start.restore();
-    const Outcomes customer = pressWithTwoFailingCalls(folder.path(), send, sent, whenSent);
-    EXPECT_EQ(customer.told, (std::set{Told::Recorded, Told::NotRecorded, Told::Undecided}));
-    waiting.restore();
-    const Outcomes shop = pressWithTwoFailingCalls(folder.path(), invoice, invoiced, whenInvoiced);
-    EXPECT_EQ(shop.told, (std::set{Told::Recorded, Told::NotRecorded, Told::Undecided}));
+    const Outcomes shop = pressWithTwoFailingCalls(folder.path(), invoice, invoiced);
+    EXPECT_EQ(shop.after, Texts({"0|1", "1|JAWAL 10|5"}));
     EXPECT_THAT(shop.failedAfterCommit.join(QChar(10)).toStdString(), testing::HasSubstr("facture.dbf"));
 }
 

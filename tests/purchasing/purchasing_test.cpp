@@ -141,19 +141,9 @@ TEST_F(Purchasing, TwoFailingCallsAnywhereInTheValidationNeverBookItTwiceNorHide
                dump(restarted.amri, &SupplierEntry::mont) + dump(restarted.frrk, &Lot::qte);
     };
     const auto fill = [](Driver& w) { w.type("\n\nA\n\n\n100\n\n500\n"); };
-    Texts after;
-    {
-        const SavedFolder start(folder.path());
-        Driver w(addWindows, "achat", books);
-        fill(w);
-        w.press("VALIDER LE BON");
-        after = state();
-        start.restore();
-    }
-    ASSERT_EQ(after.size(), state().size() + 3) << "a journal line, a payment and a credit";
     const Outcomes outcomes = pressWithTwoFailingCalls(
-        folder.path(), {addWindows, "achat", fill, "VALIDER LE BON", "le bon d'achat N° 1"}, state, after);
-    EXPECT_EQ(outcomes.told, (std::set{Told::Recorded, Told::NotRecorded, Told::Undecided}));
+        folder.path(), {addWindows, "achat", fill, "VALIDER LE BON", "le bon d'achat N° 1"}, state);
+    EXPECT_EQ(outcomes.after.size(), state().size() + 3) << "a journal line, a payment and a credit";
     EXPECT_THAT(outcomes.failedAfterCommit.join('\n').toStdString(), testing::HasSubstr("art.dbf"))
         << "the draft's work table";
 }

@@ -317,18 +317,9 @@ TEST_F(Sales, TwoFailingCallsAnywhereInTheValidationNeverBookItTwiceNorHideIt)
                dump(restarted.amr, &ClientEntry::mont) + dump(restarted.frrk, &Lot::qte);
     };
     const auto fill = [](Driver& w) { w.type("\n\n\nA\n\n\n\n3\n\n10\n"); };
-    Texts after;
-    {
-        const SavedFolder start(folder.path());
-        Driver w(addWindows, "facture", books);
-        fill(w);
-        w.press("VALIDER LA FACTURE");
-        after = state();
-        start.restore();
-    }
     const Outcomes outcomes = pressWithTwoFailingCalls(
-        folder.path(), {addWindows, "facture", fill, "VALIDER LA FACTURE", "la facture N° 1"}, state, after);
-    EXPECT_EQ(outcomes.told, (std::set{Told::Recorded, Told::NotRecorded, Told::Undecided}));
+        folder.path(), {addWindows, "facture", fill, "VALIDER LA FACTURE", "la facture N° 1"}, state);
+    EXPECT_EQ(outcomes.after.size(), state().size() + 3) << "a journal line, a payment and a credit";
     EXPECT_THAT(
         outcomes.failedAfterCommit.join('\n').toStdString(),
         testing::AllOf(testing::HasSubstr("Son ticket n'a pas pu être imprimé"), testing::HasSubstr("facture.dbf")))

@@ -2,6 +2,8 @@
 
 #include "support/failing_disk.h"
 
+#include <QScopeGuard>
+
 namespace korvale {
 
 Told toldBy(const Texts& messages)
@@ -29,11 +31,23 @@ void SavedFolder::restore() const
     }
 }
 
-Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, const std::function<Texts()>& state,
-                                  const Texts& after)
+Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, const std::function<Texts()>& state)
 {
     const SavedFolder start(folder);
     Outcomes outcomes;
+    {
+        Books running(folder);
+        Driver w(press.addWindows, press.window, running);
+        press.fill(w);
+        const Texts before = state();
+        w.press(press.button);
+        EXPECT_EQ(w.messages(), Texts());
+        outcomes.after = state();
+        EXPECT_NE(outcomes.after, before);
+    }
+    const Texts& after = outcomes.after;
+    std::set<Told> kinds;
+    const auto restore = qScopeGuard([&] { start.restore(); });
     for (int call = 0, failed = true; failed; ++call) {
         SCOPED_TRACE(testing::Message() << "call " << call);
         start.restore();
@@ -49,7 +63,7 @@ Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, c
         const Texts messages = w.messages();
         const std::string said = messages.join('\n').toStdString();
         const Told told = toldBy(messages);
-        outcomes.told.insert(told);
+        kinds.insert(told);
         EXPECT_THAT(said, testing::Not(testing::AnyOf(testing::HasSubstr(".new"), testing::HasSubstr(".undo"))));
         const Texts found = state();
         if (told == Told::Recorded) {
@@ -77,6 +91,7 @@ Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, c
         EXPECT_EQ(again, told == Told::Undecided ? Told::Undecided : Told::Recorded);
         EXPECT_EQ(state(), told == Told::Undecided ? found : after);
     }
+    EXPECT_EQ(kinds, (std::set{Told::Recorded, Told::NotRecorded, Told::Undecided}));
     return outcomes;
 }
 

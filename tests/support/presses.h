@@ -31,17 +31,18 @@ struct Press {
     QString document; ///< as the messages name it: "la facture N° 1"
 };
 
-/// What the presses were told, and the messages of those that said that something failed after the commit.
+/// What the presses found and said.
 struct Outcomes {
-    std::set<Told> told;
-    Texts failedAfterCommit;
+    Texts after;             ///< what a press finds when nothing fails
+    Texts failedAfterCommit; ///< the messages that said that something failed after the commit
 };
 
-/// Presses once for each file call that the press makes, with that call and the next one failing, each time on
-/// the folder as it was at the start and in a new window. `state` is what a new start finds: it must be `after`
-/// once the user is told that the document is recorded, as before the press once told that it is not, and either
-/// when it is in doubt. A second press then books the document only if it was not booked, and never in doubt.
-Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, const std::function<Texts()>& state,
-                                  const Texts& after);
+/// Presses once with nothing failing, then once for each file call that the press makes, with that call and the
+/// next one failing; each time on the folder as it was at the start, to which it is put back at the end, and in a
+/// new window. `state` is what a new start finds: it must be as when nothing fails once the user is told that the
+/// document is recorded, as before the press once told that it is not, and either when it is in doubt. A second
+/// press then books the document only if it was not booked, and never in doubt. The user must have been told each
+/// of the three.
+Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, const std::function<Texts()>& state);
 
 } // namespace korvale

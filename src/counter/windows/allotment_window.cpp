@@ -1,7 +1,5 @@
 #include "counter/windows/allotment_window.h"
 
-#include "sales/reports/document_reports.h"
-
 namespace korvale::counter {
 namespace {
 

@@ -1,7 +1,6 @@
 #include "catalogue/parties.h"
 #include "counter/orders.h"
 #include "counter/windows/windows.h"
-#include "sales/reports/document_reports.h"
 #include "sales/windows/line_entry.h"
 #include "sales/windows/panels.h"
 

@@ -1,6 +1,5 @@
 #include "catalogue/parties.h"
 #include "sales/cancellation.h"
-#include "sales/reports/document_reports.h"
 #include "sales/windows/line_entry.h"
 #include "sales/windows/panels.h"
 #include "sales/windows/windows.h"
