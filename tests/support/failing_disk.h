@@ -56,7 +56,7 @@ private:
 
     bool fails(int call) const
     {
-        return call == failingCall_ || (call == failingCall_ + 1 && fault_ == Fault::TwoCalls) ||
+        return call == failingCall_ || (call - 1 == failingCall_ && fault_ == Fault::TwoCalls) ||
                (call > failingCall_ && dies());
     }
     void count(const dbf::Path& path);
