@@ -83,7 +83,9 @@ public:
         counter::sendOrder(books_);
         const counter::PendingOrder order = counter::pendingOrder(books_);
         sales::Sale sale = counter::startInvoice(books_, order);
-        sale.lines = {saleLine(Range::Rated)};
+        // The invoice sells a card of the order, as its window does.
+        const Stock stock(books_, Range::Rated);
+        sale.lines = {saleLine(Range::Rated, lotOf(stock, *stock.card(among(order.lines).nom), Place::Small))};
         sale.paid = partOf(sale.amounts().total);
         return !counter::invoiceOrder(books_, order, sale);
     }
@@ -198,14 +200,19 @@ private:
     catalogue::LotKey anyLot(Range range, Place place)
     {
         const Stock stock(books_, range);
-        const Card card = among(stock.cards());
+        return lotOf(stock, among(stock.cards()), place);
+    }
+
+    catalogue::LotKey lotOf(const Stock& stock, const Card& card, Place place)
+    {
         const std::vector<Lot> lots = stock.lots(card.nom, place);
         return Stock::key(card, lots.empty() ? catalogue::Cost() : stock.costOf(among(lots)));
     }
 
-    Line saleLine(Range range)
+    Line saleLine(Range range) { return saleLine(range, anyLot(range, Place::Small)); }
+
+    Line saleLine(Range range, const catalogue::LotKey& lot)
     {
-        const catalogue::LotKey lot = anyLot(range, Place::Small);
         const Rate rate = range == Range::Rated ? Rate::fromUnits(below(700)) : Rate();
         return sales::saleLine(lot, rate, range == Range::Rated ? priceAt(lot.cat, rate) : 19.99_dh, 1 + below(6));
     }
