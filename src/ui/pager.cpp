@@ -43,14 +43,16 @@ QStringList cutWord(const QString& word, const std::function<bool(const QString&
     return {word};
 }
 
-struct HeadingText {
+/// A text set in as many lines as its room needs.
+struct Fitted {
     QStringList lines;
     Type type;
 };
 
-/// A heading over its column keeps its own lines, and breaks each where it would not fit at the smallest size that
-/// still reads well: after a blank or a hyphen where it can. Then it is set as large as its lines allow.
-HeadingText headingText(const QString& text, int width, const Type& full)
+/// A text keeps its own lines, and breaks each where it would not fit at the smallest size that still reads well:
+/// a text after a blank or a hyphen where it can, a figure only between its groups of digits. Then it is set as
+/// large as its lines allow.
+Fitted fitted(const QString& text, int width, const Type& full, bool isNumber = false)
 {
     const auto fitsAt = [width](const Type& type) {
         return [width, metrics = QFontMetricsF(type.font())](const QString& line) {
@@ -60,12 +62,13 @@ HeadingText headingText(const QString& text, int width, const Type& full)
     Type type = full;
     type.size = full.size * 4 / 5;
     const auto fits = fitsAt(type);
-    // A word with the blanks or the hyphen after it.
-    static const QRegularExpression pieces("[^ -]+[ -]*|[ -]+");
+    // A word with the blanks or the hyphen after it; a group of digits with the blanks after it.
+    static const QRegularExpression words("[^ -]+[ -]*|[ -]+");
+    static const QRegularExpression groups("[^ ]+ *| +");
     QStringList lines;
     for (const QString& part : text.split('\n')) {
         QString line;
-        for (const auto& match : pieces.globalMatch(part)) {
+        for (const auto& match : (isNumber ? groups : words).globalMatch(part)) {
             const QString piece = match.captured();
             if (fits(line + piece)) {
                 line += piece;
@@ -74,7 +77,7 @@ HeadingText headingText(const QString& text, int width, const Type& full)
             if (!line.trimmed().isEmpty())
                 lines.push_back(line.trimmed());
             const QString word = piece.trimmed();
-            QStringList cut = fits(word) ? QStringList{word} : cutWord(word, fits);
+            QStringList cut = fits(word) || isNumber ? QStringList{word} : cutWord(word, fits);
             line = cut.takeLast() + piece.mid(word.size());
             lines += cut;
         }
@@ -84,6 +87,14 @@ HeadingText headingText(const QString& text, int width, const Type& full)
     while (type.size > full.size * 4 / 5 && !std::ranges::all_of(lines, fitsAt(type)))
         --type.size;
     return {lines, type};
+}
+
+/// A cell of a table. Most are short, and need no measure.
+Fitted cellText(const QString& text, int width, const Type& type, bool isNumber)
+{
+    if (text.size() * type.size * 6 / 5 <= width)
+        return {{text}, type};
+    return fitted(text, width, type, isNumber);
 }
 
 /// Qt does not report a PDF that a full disk has cut short.
@@ -198,25 +209,39 @@ Pager::Pager(const Report& report) : report_(report)
         edges_.push_back(qRound(edge));
     }
 
+    // The rows of a long statement keep one line each, and a text too long for its column is elided: measuring
+    // them would read them all.
+    constexpr int measuredRows = 5000;
+    if (report.rowCount <= measuredRows)
+        for (int rank = 0; rank < rowTotal(); ++rank)
+            heights_.push_back(rowHeight_ + (lineCount(rowAt(rank)) - 1) * lineHeight());
+
     const Pen measure(nullptr, isTicket());
     const auto rowsTop = [&](int page) { return drawHeadings(measure, drawHead(measure, top_, page)); };
+    const auto heightOf = [&](int from, int to) {
+        int height = 0;
+        for (int rank = from; rank < to; ++rank)
+            height += rowHeight(rank);
+        return height;
+    };
     const int closingHeight = drawClosing(measure, 0);
     const int footHeight = drawFoot(measure, 0, 0);
     if (isTicket())
         page_.setHeight(
-            std::max(page_.width() + 1, rowsTop(0) + rowTotal() * rowHeight_ + closingHeight + footHeight + top_));
+            std::max(page_.width() + 1, rowsTop(0) + heightOf(0, rowTotal()) + closingHeight + footHeight + top_));
     footTop_ = page_.height() - top_ * 2 / 3 - footHeight;
-    firstPageRows_ = std::max(1, (footTop_ - rowsTop(0)) / rowHeight_);
-    otherPageRows_ = std::max(1, (footTop_ - rowsTop(1)) / rowHeight_);
 
-    const int overflow = std::max(0, rowTotal() - firstPageRows_);
-    pageCount_ = 1 + (overflow + otherPageRows_ - 1) / otherPageRows_;
-    lastPageStart_ = pageCount_ == 1 ? 0 : firstPageRows_ + (pageCount_ - 2) * otherPageRows_;
-    // When the closing block needs a page of its own, the totals and the last record go with it.
-    if (rowsTop(pageCount_ - 1) + (rowTotal() - lastPageStart_) * rowHeight_ + closingHeight > footTop_) {
-        lastPageStart_ = std::max(lastPageStart_, rowTotal() - int(report.closingRows.size()) - 1);
-        ++pageCount_;
+    // A page holds at least one row.
+    starts_ = {0};
+    for (int rank = 0, y = rowsTop(0); rank < rowTotal(); y += rowHeight(rank++)) {
+        if (rank > starts_.back() && y + rowHeight(rank) > footTop_) {
+            starts_.push_back(rank);
+            y = rowsTop(1);
+        }
     }
+    // When the closing block needs a page of its own, the totals and the last record go with it.
+    if (rowsTop(pageCount() - 1) + heightOf(starts_.back(), rowTotal()) + closingHeight > footTop_)
+        starts_.push_back(std::max(starts_.back(), rowTotal() - int(report.closingRows.size()) - 1));
 }
 
 int Pager::rowTotal() const
@@ -228,9 +253,53 @@ int Pager::rowTotal() const
 
 int Pager::firstRowOf(int page) const
 {
-    if (page >= pageCount_ - 1)
-        return page == pageCount_ ? rowTotal() : lastPageStart_;
-    return page == 0 ? 0 : firstPageRows_ + (page - 1) * otherPageRows_;
+    return page < pageCount() ? starts_[std::size_t(page)] : rowTotal();
+}
+
+int Pager::rowHeight(int rank) const
+{
+    return heights_.empty() ? rowHeight_ : heights_[std::size_t(rank)];
+}
+
+Pager::Row Pager::rowAt(int rank) const
+{
+    const int record = rank - int(report_.openingRows.size());
+    const int closing = record - std::max(1, report_.rowCount);
+    if (record >= 0 && closing < 0)
+        return {report_.rowCount ? report_.cells(record) : QStringList(), false, record};
+    return {record < 0 ? report_.openingRows[std::size_t(rank)] : report_.closingRows[std::size_t(closing)], true,
+            record, closing == 0};
+}
+
+bool Pager::isNumber(const Row& row, std::size_t column) const
+{
+    return report_.headings[column].isNumber && !(row.bold && column == 0);
+}
+
+std::vector<QRect> Pager::cellRects(const Row& row, int y) const
+{
+    std::vector<QRect> rects;
+    const std::size_t count = report_.headings.size();
+    for (std::size_t column = 0; column < count; ++column) {
+        // A label, or the text of the first column, runs on over the empty cells after it.
+        std::size_t end = column + 1;
+        while (column == 0 && (row.bold || !report_.headings[0].isNumber) && end < count &&
+               row.cells.value(qsizetype(end)).isEmpty())
+            ++end;
+        rects.emplace_back(edges_[column] + cellMargin, y, edges_[end] - edges_[column] - 2 * cellMargin, rowHeight_);
+    }
+    return rects;
+}
+
+int Pager::lineCount(const Row& row) const
+{
+    qsizetype lines = 1;
+    const std::vector<QRect> rects = cellRects(row, 0);
+    for (std::size_t column = 0; column < rects.size(); ++column)
+        lines = std::max(lines, cellText(row.cells.value(qsizetype(column)), rects[column].width(),
+                                         {tableSize_, row.bold}, isNumber(row, column))
+                                    .lines.size());
+    return int(lines);
 }
 
 void Pager::paint(QPainter& painter, int page) const
@@ -240,7 +309,7 @@ void Pager::paint(QPainter& painter, int page) const
     int y = drawHeadings(pen, drawHead(pen, top_, page));
     for (int rank = firstRowOf(page); rank < firstRowOf(page + 1); ++rank)
         y = drawRow(pen, y, rank);
-    if (page == pageCount_ - 1)
+    if (page == pageCount() - 1)
         drawClosing(pen, y);
     drawFoot(pen, footTop_, page);
 }
@@ -296,22 +365,21 @@ int Pager::drawHeadings(const Pen& pen, int y) const
 {
     if (report_.headings.empty())
         return y;
-    std::vector<HeadingText> texts;
+    std::vector<Fitted> texts;
     qsizetype lines = 1;
     for (std::size_t column = 0; column < report_.headings.size(); ++column) {
         const int width = edges_[column + 1] - edges_[column] - 2 * cellMargin;
-        texts.push_back(headingText(report_.headings[column].text, width, {tableSize_ * 9 / 10, true, Qt::white}));
+        texts.push_back(fitted(report_.headings[column].text, width, {tableSize_ * 9 / 10, true, Qt::white}));
         lines = std::max(lines, texts.back().lines.size());
     }
-    const int lineHeight = tableSize_ * 5 / 4;
-    const int height = rowHeight_ + int(lines - 1) * lineHeight;
+    const int height = rowHeight_ + int(lines - 1) * lineHeight();
     pen.shade({left_, y, width_, height}, theme::accent);
     for (std::size_t column = 0; column < texts.size(); ++column) {
-        QRect rect(edges_[column] + cellMargin, y + int(lines - texts[column].lines.size()) * lineHeight,
+        QRect rect(edges_[column] + cellMargin, y + int(lines - texts[column].lines.size()) * lineHeight(),
                    edges_[column + 1] - edges_[column] - 2 * cellMargin, rowHeight_);
         for (const QString& part : texts[column].lines) {
             pen.line(rect, part, texts[column].type, report_.headings[column].isNumber);
-            rect.translate(0, lineHeight);
+            rect.translate(0, lineHeight());
         }
     }
     pen.rule(left_, y + height - 2, width_, 2, theme::accent);
@@ -320,33 +388,32 @@ int Pager::drawHeadings(const Pen& pen, int y) const
 
 int Pager::drawRow(const Pen& pen, int y, int rank) const
 {
-    const int record = rank - int(report_.openingRows.size());
-    const int closing = record - std::max(1, report_.rowCount);
-    const bool bold = record < 0 || closing >= 0;
-    if (!bold && report_.rowCount == 0) {
+    const Row row = rowAt(rank);
+    if (!row.bold && report_.rowCount == 0) {
         pen.paragraph(left_, y + tableSize_ / 3, width_, "Aucune ligne", {tableSize_, false, theme::muted},
                       Qt::AlignHCenter);
         return y + rowHeight_;
     }
-    const QStringList cells = record < 0     ? report_.openingRows[std::size_t(rank)]
-                              : closing >= 0 ? report_.closingRows[std::size_t(closing)]
-                                             : report_.cells(record);
-    if (bold || record % 2)
-        pen.shade({left_, y, width_, rowHeight_}, bold ? theme::tint : theme::ground.lighter(102));
-    if (closing == 0)
+    const int height = rowHeight(rank);
+    if (row.bold || row.record % 2)
+        pen.shade({left_, y, width_, height}, row.bold ? theme::tint : theme::ground.lighter(102));
+    if (row.firstClosing)
         pen.rule(left_, y, width_, 2, theme::accent);
-    const std::size_t count = report_.headings.size();
-    for (std::size_t column = 0; column < count; ++column) {
-        // The label of a bold row runs on over the empty cells after it.
-        const bool isLabel = bold && column == 0;
-        std::size_t end = column + 1;
-        while (isLabel && end < count && cells.value(qsizetype(end)).isEmpty())
-            ++end;
-        const QRect rect(edges_[column] + cellMargin, y, edges_[end] - edges_[column] - 2 * cellMargin, rowHeight_);
-        pen.line(rect, cells.value(qsizetype(column)), {tableSize_, bold},
-                 report_.headings[column].isNumber && !isLabel);
+    const std::vector<QRect> rects = cellRects(row, y);
+    for (std::size_t column = 0; column < rects.size(); ++column) {
+        const Fitted text = cellText(row.cells.value(qsizetype(column)), rects[column].width(), {tableSize_, row.bold},
+                                     isNumber(row, column));
+        // What would need more lines than the row has runs on in its last, where it is elided.
+        QRect rect = rects[column];
+        for (qsizetype line = 0; line < text.lines.size(); ++line, rect.translate(0, lineHeight())) {
+            const bool last = rect.bottom() + lineHeight() > y + height;
+            pen.line(rect, last ? text.lines.sliced(line).join(' ') : text.lines[line], text.type,
+                     isNumber(row, column));
+            if (last)
+                break;
+        }
     }
-    return y + rowHeight_;
+    return y + height;
 }
 
 int Pager::drawClosing(const Pen& pen, int y) const
@@ -378,7 +445,7 @@ int Pager::drawFoot(const Pen& pen, int y, int page) const
     y += textSize_;
     pen.rule(left_, y, width_, 2, theme::rule);
     y = pen.paragraph(left_, y + textSize_ / 2, width_, report_.footer, small, Qt::AlignHCenter);
-    return pen.paragraph(left_, y, width_, "page " + digits(page + 1) + " / " + digits(pageCount_), small,
+    return pen.paragraph(left_, y, width_, "page " + digits(page + 1) + " / " + digits(pageCount()), small,
                          isTicket() ? Qt::AlignHCenter : Qt::AlignRight);
 }
 
@@ -387,7 +454,9 @@ void Pager::prepare(QPrinter& printer) const
     const bool landscape = report_.paper == Paper::A4Landscape;
     printer.setDocName(report_.title);
     printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QSizeF(landscape ? page_.transposed() : page_) / 10, QPageSize::Millimeter));
+    // Qt takes a size near a standard one for that size, unless told to keep it exactly.
+    printer.setPageSize(QPageSize(QSizeF(landscape ? page_.transposed() : page_) / 10, QPageSize::Millimeter, {},
+                                  QPageSize::ExactMatch));
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
@@ -403,7 +472,7 @@ bool Pager::print(QPrinter& printer) const
     painter.scale(scale, scale);
     const QPageRanges wanted = printer.pageRanges();
     bool first = true;
-    for (int page = 0; page < pageCount_; ++page) {
+    for (int page = 0; page < pageCount(); ++page) {
         if (!wanted.isEmpty() && !wanted.contains(page + 1))
             continue;
         if (!std::exchange(first, false) && !printer.newPage())

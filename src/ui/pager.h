@@ -7,14 +7,14 @@ class QPrinter;
 
 namespace korvale {
 
-/// Cuts a report into pages. All rows are of one height, so any page is found and painted without reading the
-/// others. Lengths are in tenths of a millimetre.
+/// Cuts a report into pages. A row takes as many lines as its longest text needs; the heights are known once the
+/// pager is made, so any page is then painted without reading the others. Lengths are in tenths of a millimetre.
 class Pager {
 public:
     explicit Pager(const Report& report);
 
     QSize pageSize() const { return page_; }
-    int pageCount() const { return pageCount_; }
+    int pageCount() const { return int(starts_.size()); }
     /// Pages count from 0.
     void paint(QPainter& painter, int page) const;
 
@@ -25,9 +25,23 @@ public:
 private:
     class Pen;
 
+    /// The opening rows, the records and the closing rows, by rank.
+    struct Row {
+        QStringList cells;
+        bool bold = false;
+        int record = 0;
+        bool firstClosing = false;
+    };
+
     bool isTicket() const { return report_.paper == Paper::Ticket; }
     int rowTotal() const;
     int firstRowOf(int page) const;
+    int lineHeight() const { return tableSize_ * 5 / 4; }
+    int rowHeight(int rank) const;
+    Row rowAt(int rank) const;
+    bool isNumber(const Row& row, std::size_t column) const;
+    std::vector<QRect> cellRects(const Row& row, int y) const;
+    int lineCount(const Row& row) const;
 
     // Each draws a block from `y` down and answers where it ends; a pen without a painter only measures.
     int drawHead(const Pen& pen, int y, int page) const;
@@ -46,11 +60,9 @@ private:
     int textSize_ = 0;
     int tableSize_ = 0;
     int rowHeight_ = 0;
-    std::vector<int> edges_; ///< of the columns
-    int firstPageRows_ = 0;
-    int otherPageRows_ = 0;
-    int lastPageStart_ = 0;
-    int pageCount_ = 1;
+    std::vector<int> edges_;   ///< of the columns
+    std::vector<int> heights_; ///< of the rows, when they were measured
+    std::vector<int> starts_;  ///< the first row of each page
 };
 
 } // namespace korvale

@@ -125,7 +125,7 @@ TEST_F(Allotments, ADayFromTwoLotsBecomesOneInvoiceOnce)
     EXPECT_EQ(totals()[0], "JAWAL|10.00|120");
     const Printed ticket = w.reports().at(0);
     EXPECT_EQ(ticket.name, "tiquet");
-    EXPECT_THAT(ticket, HasLine("JAWAL 10 50 9.50 478.00"));
+    EXPECT_THAT(ticket.text().toStdString(), testing::HasSubstr("JAWAL 10\n50 9.50 478.00"));
 
     w.type("\n\n\n\n\n\n4\n1\n\n");
     EXPECT_EQ(w.messages(), Texts({closed}));

@@ -119,7 +119,7 @@ TEST_F(Orders, TheInvoiceTakesTheCataloguesPriceAndSparesLaterLines)
                      "1|10/03/2026|Kiosque Salam|INWI 50|PETIT STOCK|8.00|5.00|47.50|10|523.00|522.50|0.50"}));
     EXPECT_EQ(dump(books.atf, &Line::cat), Texts({"10.00", "50.00"}));
     EXPECT_EQ(totals()[2], "INWI|50.00|40");
-    EXPECT_THAT(w.reports().at(0), HasLine("JAWAL 10 5 9.60 48.00"));
+    EXPECT_THAT(w.reports().at(0).text().toStdString(), testing::HasSubstr("JAWAL 10\n5 9.60 48.00"));
 }
 
 TEST_F(Orders, LinesAreReplacedAndRemovedAndTheSmallStockIsFed)

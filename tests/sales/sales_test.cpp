@@ -150,7 +150,7 @@ TEST_F(Sales, ACreditSaleByKeyboardAlone)
     EXPECT_EQ(reports[0].name, "tiquet");
     EXPECT_EQ(reports[0].lines,
               Texts({"FACTURE N° 1", "Le 10/03/2026", "Client ALAMI", "C.I.N AB1234", "Article Qté P.U Total",
-                     "JAWAL 10 5 9.60 48.00", "INWI 50 10 47.50 475.00", "Total 523.00 DHS", "Avance 200.00 DHS",
+                     "JAWAL 10", "5 9.60 48.00", "INWI 50", "10 47.50 475.00", "Total 523.00 DHS", "Avance 200.00 DHS",
                      "Reste à payer 323.00 DHS", "Arrêtée la présente facture à la somme de :",
                      "CINQ CENT VINGT TROIS DHS ZERO CTS", "page 1 / 1"}));
     EXPECT_EQ(reports[1].lines, reports[0].lines);
@@ -220,7 +220,7 @@ TEST_F(Sales, AnOrdinaryClientTypesRatesAndMustPayToTheDirham)
                "chhal: 20.0|JAWAL EXP|30||", "chhal: 50.0|INWI|50||", "chhal: 60.0|AUTRES|7||"}));
     EXPECT_EQ(w.reports().at(0).lines,
               Texts({"FACTURE N° 1", "Le 10/03/2026", "Client M. Idrissi", "C.I.N X9", "Article Qté P.U Total",
-                     "JAWAL 10 10 9.55 95.50", "CHARGEUR 1 45.00 45.00", "Total 140.50 DHS", "Avance 140.00 DHS",
+                     "JAWAL 10", "10 9.55 95.50", "CHARGEUR", "1 45.00 45.00", "Total 140.50 DHS", "Avance 140.00 DHS",
                      "Reste à payer 0.50 DHS",
                      "Arrêtée la présente facture à la somme de :", "CENT QUARANTE DHS CINQUANTE CTS", "page 1 / 1"}));
 }

@@ -8,7 +8,8 @@ Report sample(int count, Paper paper = Paper::A4)
 {
     std::vector<CashEntry> entries;
     for (int i = 1; i <= count; ++i)
-        entries.push_back({.num = i, .des = i == 2 ? QString("trop long ").repeated(30) : "ligne", .mont = 1000_dh});
+        entries.push_back(
+            {.num = i, .des = i % 7 == 2 ? QString("trop long ").repeated(30) : "ligne", .mont = 1000_dh});
     Report report{
         .name = "essai", .paper = paper, .title = "ESSAI", .subtitle = "Mars", .closing = {{"Solde", "12.00", true}}};
     report.setTable<CashEntry>({{"N°", &CashEntry::num},
@@ -32,7 +33,9 @@ TEST(Reports, EveryRowIsPrintedOnceWhereverThePagesBreak)
         const int pages = Pager(report).pageCount();
         EXPECT_EQ(lines.filter("1 000.00").size(), count + (count % 10 == 1));
         EXPECT_EQ(lines.count("N° Libellé Montant"), pages);
-        EXPECT_EQ(lines.filter("… 1 000.00").size(), 1);
+        // A long text runs on over as many lines as it needs, whichever page it falls on.
+        EXPECT_EQ(lines.join(' ').count("trop"), 30 * ((count + 5) / 7));
+        EXPECT_FALSE(lines.join(' ').contains("…"));
         EXPECT_EQ(lines.sliced(lines.size() - 3), Texts({"TOTAL " + shown(1000_dh * count), "Solde 12.00",
                                                          "page " + digits(pages) + " / " + digits(pages)}));
     }
@@ -47,6 +50,27 @@ TEST(Reports, AnEmptyOneSaysSoAndATicketIsOnePageOfAnyLength)
     EXPECT_THAT(reports.at(0), HasLine("Aucune ligne"));
     EXPECT_THAT(reports.at(1), HasLine("200 ligne 1 000.00"));
     EXPECT_THAT(reports.at(1), HasLine("page 1 / 1"));
+}
+
+TEST(Reports, ATicketIsEightyMillimetresWideWhateverItsLength)
+{
+    Responder responder;
+    // Lines of a remark move the height by less than a row does; some of these are near a standard envelope.
+    for (const int count : {0, 6, 7, 8, 20})
+        for (const QString remark : {"", "a", "a\nb", "a\nb\nc"}) {
+            Report ticket = sample(count, Paper::Ticket);
+            ticket.remark = remark;
+            print(ticket);
+        }
+    QSet<int> heights;
+    for (const Printed& ticket : responder.reports()) {
+        // "Page size: 227 x 439 pts", in whole points.
+        const QStringList size =
+            outputOf("pdfinfo", {ticket.pdf}).split('\n').filter("Page size:").value(0).simplified().split(' ');
+        EXPECT_EQ(qRound(size.value(2).toDouble() * 25.4 / 72), 80) << size.join(' ').toStdString();
+        heights.insert(size.value(4).toInt());
+    }
+    EXPECT_GE(heights.size(), 15);
 }
 
 TEST(Reports, ThePreviewReadsOnlyThePageInView)

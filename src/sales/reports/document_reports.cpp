@@ -19,11 +19,24 @@ Report documentReport(Books& books, const QString& layout, Side side, const std:
                          (invoice ? "FACTURE N° " : "BON D'ACHAT N° ") + digits(head.*numberField(side)), head.date);
     report.facts = {{invoice ? "Client" : "Fournisseur", (head.*partyField(side)).trimmed(), true},
                     {"C.I.N", head.cin}};
-    if (paper == Paper::Ticket)
-        report.setTable<Line>(
-            {{"Article", &Line::nom, 16}, {"Qté", &Line::qte, 4}, {"P.U", &Line::pv, 7}, {"Total", &Line::tot, 10}},
-            articles);
-    else
+    if (paper == Paper::Ticket) {
+        // The name has the width of the paper, and the figures the line beneath it.
+        struct Printed {
+            QString nom;
+            std::optional<Whole> qte;
+            std::optional<Money> pv, tot;
+        };
+        std::vector<Printed> rows;
+        for (const Line& article : articles) {
+            rows.push_back({.nom = article.nom});
+            rows.push_back({{}, article.qte, article.pv, article.tot});
+        }
+        report.setTable<Printed>({{"Article", &Printed::nom, 6},
+                                  {"Qté", &Printed::qte, 5},
+                                  {"P.U", &Printed::pv, 12},
+                                  {"Total", &Printed::tot, 14}},
+                                 rows);
+    } else
         report.setTable<Line>({{"Désignation", &Line::nom},
                                {"Quantité", &Line::qte, 10},
                                {"Prix unitaire", priceField(side), 14},
