@@ -607,6 +607,33 @@ TEST_F(Sales, ALongInvoiceKeepsItsLetterheadAndEveryLine)
     }
 }
 
+TEST_F(Sales, TheTicketPrintsLongNamesWholeAndLargePricesAtAReadableSize)
+{
+    const Texts names = {"ECOUTEURS SANS FIL A", "ECOUTEURS SANS FIL B", "ECOUTEURS SANS FIL C",
+                         "WWWWWWWWWWWWWWWWWWWW"};
+    std::vector<Line> lines;
+    for (const QString& name : names) {
+        const Money price = name.endsWith('C') ? 12'345'678.90_dh : 45_dh;
+        const Card card = addCard("AUTRES", price, name);
+        addLot(card, Place::Small, 25_pc, 8);
+        lines.push_back(saleLine(catalogue::Stock::key(card, Cost(25_pc)), 0_pc, price, 1));
+    }
+    sell(lines, 0_dh);
+    Responder responder;
+    preview(documentReport(books, "tiquet", findDocument(books.atf, Side::Client, 1)));
+    const Printed ticket = responder.reports().at(0);
+    for (const QString& name : names)
+        EXPECT_THAT(ticket, HasLine(name));
+
+    // The height of each word as printed: the large price is set no smaller than four fifths of the usual size.
+    std::map<QString, double> heights;
+    static const QRegularExpression word(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<)re");
+    for (const auto& match : word.globalMatch(outputOf("pdftotext", {"-bbox", ticket.pdf, "-"})))
+        heights[match.captured(3)] = match.captured(2).toDouble() - match.captured(1).toDouble();
+    ASSERT_TRUE(heights.contains("45.00") && heights.contains("678.90"));
+    EXPECT_GE(heights["678.90"], heights["45.00"] * 0.79);
+}
+
 TEST_F(Sales, TheEarlierCancellationNeedsTheCashAndFillsTheChosenDepot)
 {
     sell({jawal(10, 10_dh, 7_pc)}, 80_dh);

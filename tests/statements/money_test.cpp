@@ -124,6 +124,36 @@ TEST_F(Figures, TheProfitLinesMakeTheProfitOfTheStatistics)
     expectLines(only(w), "ben", {"TOTAL 5 48.00 47.00 1.00"});
 }
 
+TEST_F(Figures, ALongDesignationAndALongClientNameReadWhole)
+{
+    const QString designation = "REGLEMENT DE LA FACTURE D'ELECTRICITE ET D'EAU DU MOIS DE FEVRIER POUR LE LOCAL DE LA "
+                                "BOUTIQUE ET POUR LE DEPOT DU QUARTIER";
+    const QString client = "COOPERATIVE DES EPICIERS ET MARCHANDS DE JOURNAUX DU QUARTIER DE L'ANCIENNE GARE";
+    books.commit([&] {
+        post(books, CashEntry{.date = today(), .op = op::in, .des = designation, .mont = 1_dh, .caisse = box::till});
+        books.atf.updateAll([](const Row<Line>& line) { return line[&Line::cli] == "ALAMI"; },
+                            [&](Line& line) { line.cli = client; });
+    });
+    // Every word, in its order, though the lines of a cell alternate with the other columns.
+    const auto readsWhole = [](const Printed& report, const QString& text) {
+        QStringList words;
+        for (const QString& word : text.split(' '))
+            words.push_back(QRegularExpression::escape(word));
+        const QRegularExpression whole(words.join(".*"), QRegularExpression::DotMatchesEverythingOption);
+        EXPECT_TRUE(whole.match(report.text()).hasMatch()) << report.text().toStdString();
+        EXPECT_FALSE(report.text().contains("…"));
+    };
+    {
+        Driver w(addWindows, "ras", books);
+        w.press("details-rtc");
+        readsWhole(only(w), designation);
+    }
+    Driver profit(addWindows, "ben", books);
+    profit.enter("rD1", "08032026");
+    profit.type("\n\n");
+    readsWhole(only(profit), client);
+}
+
 TEST_F(Figures, RateFreeProfitLeavesCancelledSalesOut)
 {
     Driver w(addWindows, "ben10", books);
