@@ -12,6 +12,8 @@ namespace korvale {
 template <class T> struct Rows {
     int count = 0;
     std::function<T(int)> at;
+    /// Set when the records are read from a table: visits them all, by rank, in one read of the table.
+    std::function<void(const std::function<void(int, const T&)>&)> scan;
 
     Rows() = default;
     Rows(int count, std::function<T(int)> at) : count(count), at(std::move(at)) {}
@@ -21,9 +23,31 @@ template <class T> struct Rows {
     }
     template <class R> Rows(const Table<R>& table, std::vector<RecordNumber> places) : count(int(places.size()))
     {
-        at = [&table, kept = std::make_shared<std::vector<RecordNumber>>(std::move(places))](int i) -> T {
-            return table.at((*kept)[std::size_t(i)]);
+        const auto kept = std::make_shared<std::vector<RecordNumber>>(std::move(places));
+        at = [&table, kept](int i) -> T { return table.at((*kept)[std::size_t(i)]); };
+        scan = [&table, kept](const std::function<void(int, const T&)>& visit) {
+            std::vector<std::pair<RecordNumber, int>> wanted;
+            for (int rank = 0; rank < int(kept->size()); ++rank)
+                wanted.emplace_back((*kept)[std::size_t(rank)], rank);
+            std::ranges::sort(wanted);
+            auto next = wanted.begin();
+            table.scan([&](const Row<R>& row) {
+                while (next != wanted.end() && next->first < row.place())
+                    ++next;
+                for (; next != wanted.end() && next->first == row.place(); ++next)
+                    visit(next->second, row.record());
+                return next != wanted.end();
+            });
         };
+    }
+
+    /// Visits every record with its rank.
+    void each(const std::function<void(int, const T&)>& visit) const
+    {
+        if (scan)
+            return scan(visit);
+        for (int rank = 0; rank < count; ++rank)
+            visit(rank, at(rank));
     }
 };
 
@@ -97,15 +121,17 @@ template <class T> std::vector<Heading> headingsOf(const Columns<T>& columns)
     return headings;
 }
 
+template <class T> QStringList cellsOf(const Columns<T>& columns, const T& record)
+{
+    QStringList cells;
+    for (const Column<T>& column : columns)
+        cells.push_back(column.text(record));
+    return cells;
+}
+
 template <class T> std::function<QStringList(int)> cellsOf(const Columns<T>& columns, const Rows<T>& rows)
 {
-    return [columns, rows](int rank) {
-        const T record = rows.at(rank);
-        QStringList cells;
-        for (const Column<T>& column : columns)
-            cells.push_back(column.text(record));
-        return cells;
-    };
+    return [columns, rows](int rank) { return cellsOf(columns, rows.at(rank)); };
 }
 
 } // namespace korvale

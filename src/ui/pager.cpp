@@ -90,9 +90,9 @@ Fitted fitted(const QString& text, int width, const Type& full, bool isNumber = 
 }
 
 /// A cell of a table. Most are short, and need no measure.
-Fitted cellText(const QString& text, int width, const Type& type, bool isNumber)
+Fitted cellText(const QString& text, int width, const Type& type, bool isNumber, const QFontMetricsF& metrics)
 {
-    if (text.size() * type.size * 6 / 5 <= width)
+    if (text.size() * type.size * 6 / 5 <= width || metrics.horizontalAdvance(text) <= width)
         return {{text}, type};
     return fitted(text, width, type, isNumber);
 }
@@ -200,6 +200,8 @@ Pager::Pager(const Report& report) : report_(report)
     const double spare = room - perCharacter * characters;
     tableSize_ = std::max(19, qRound(perCharacter / digitWidth));
     rowHeight_ = tableSize_ * 9 / 5;
+    for (const bool bold : {false, true})
+        metrics_.emplace_back(Type{tableSize_, bold}.font());
     edges_ = {left_};
     for (double edge = left_; const Heading& heading : report.headings) {
         const double share = !stretching         ? double(heading.width) / characters
@@ -210,11 +212,25 @@ Pager::Pager(const Report& report) : report_(report)
     }
 
     // The rows of a long statement keep one line each, and a text too long for its column is elided: measuring
-    // them would read them all.
+    // them would take longer than reading them.
     constexpr int measuredRows = 5000;
-    if (report.rowCount <= measuredRows)
+    if (report.rowCount <= measuredRows) {
+        heights_.assign(std::size_t(rowTotal()), rowHeight_);
+        const auto measure = [this](int rank, const Row& row) {
+            heights_[std::size_t(rank)] = rowHeight_ + (lineCount(row) - 1) * lineHeight();
+        };
+        const int opening = int(report.openingRows.size());
         for (int rank = 0; rank < rowTotal(); ++rank)
-            heights_.push_back(rowHeight_ + (lineCount(rowAt(rank)) - 1) * lineHeight());
+            if (rank < opening || rank >= opening + report.rowCount)
+                measure(rank, rowAt(rank));
+        if (report.eachCells)
+            report.eachCells([&](int record, const QStringList& cells) {
+                measure(opening + record, {cells, false, record});
+            });
+        else
+            for (int record = 0; record < report.rowCount; ++record)
+                measure(opening + record, rowAt(opening + record));
+    }
 
     const Pen measure(nullptr, isTicket());
     const auto rowsTop = [&](int page) { return drawHeadings(measure, drawHead(measure, top_, page)); };
@@ -233,14 +249,16 @@ Pager::Pager(const Report& report) : report_(report)
 
     // A page holds at least one row.
     starts_ = {0};
+    const int laterRowsTop = rowsTop(1);
     for (int rank = 0, y = rowsTop(0); rank < rowTotal(); y += rowHeight(rank++)) {
         if (rank > starts_.back() && y + rowHeight(rank) > footTop_) {
             starts_.push_back(rank);
-            y = rowsTop(1);
+            y = laterRowsTop;
         }
     }
     // When the closing block needs a page of its own, the totals and the last record go with it.
-    if (rowsTop(pageCount() - 1) + heightOf(starts_.back(), rowTotal()) + closingHeight > footTop_)
+    if ((pageCount() == 1 ? rowsTop(0) : laterRowsTop) + heightOf(starts_.back(), rowTotal()) + closingHeight >
+        footTop_)
         starts_.push_back(std::max(starts_.back(), rowTotal() - int(report.closingRows.size()) - 1));
 }
 
@@ -297,7 +315,7 @@ int Pager::lineCount(const Row& row) const
     const std::vector<QRect> rects = cellRects(row, 0);
     for (std::size_t column = 0; column < rects.size(); ++column)
         lines = std::max(lines, cellText(row.cells.value(qsizetype(column)), rects[column].width(),
-                                         {tableSize_, row.bold}, isNumber(row, column))
+                                         {tableSize_, row.bold}, isNumber(row, column), metrics_[row.bold])
                                     .lines.size());
     return int(lines);
 }
@@ -402,7 +420,7 @@ int Pager::drawRow(const Pen& pen, int y, int rank) const
     const std::vector<QRect> rects = cellRects(row, y);
     for (std::size_t column = 0; column < rects.size(); ++column) {
         const Fitted text = cellText(row.cells.value(qsizetype(column)), rects[column].width(), {tableSize_, row.bold},
-                                     isNumber(row, column));
+                                     isNumber(row, column), metrics_[row.bold]);
         // What would need more lines than the row has runs on in its last, where it is elided.
         QRect rect = rects[column];
         for (qsizetype line = 0; line < text.lines.size(); ++line, rect.translate(0, lineHeight())) {

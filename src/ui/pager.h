@@ -2,6 +2,8 @@
 
 #include "ui/report.h"
 
+#include <QFontMetricsF>
+
 class QPainter;
 class QPrinter;
 
@@ -60,9 +62,10 @@ private:
     int textSize_ = 0;
     int tableSize_ = 0;
     int rowHeight_ = 0;
-    std::vector<int> edges_;   ///< of the columns
-    std::vector<int> heights_; ///< of the rows, when they were measured
-    std::vector<int> starts_;  ///< the first row of each page
+    std::vector<QFontMetricsF> metrics_; ///< of the rows, plain and bold
+    std::vector<int> edges_;             ///< of the columns
+    std::vector<int> heights_;           ///< of the rows, when they were measured
+    std::vector<int> starts_;            ///< the first row of each page
 };
 
 } // namespace korvale

@@ -36,6 +36,8 @@ struct Report {
     std::vector<Heading> headings;
     int rowCount = 0;
     std::function<QStringList(int)> cells;
+    /// Visits the cells of every record, by rank, faster than `cells` can; unset, the pager asks `cells`.
+    std::function<void(const std::function<void(int, const QStringList&)>&)> eachCells;
     /// Rows in bold, before and after the records.
     std::vector<QStringList> openingRows;
     std::vector<QStringList> closingRows;
@@ -46,6 +48,9 @@ struct Report {
         headings = headingsOf(columns);
         rowCount = rows.count;
         cells = cellsOf(columns, rows);
+        eachCells = [columns, rows](const std::function<void(int, const QStringList&)>& visit) {
+            rows.each([&](int rank, const T& record) { visit(rank, cellsOf(columns, record)); });
+        };
         QStringList totals;
         for (const Column<T>& column : columns)
             totals.push_back(column.total ? column.total(rows) : QString());
