@@ -211,8 +211,8 @@ Pager::Pager(const Report& report) : report_(report)
         edges_.push_back(qRound(edge));
     }
 
-    // The rows of a long statement keep one line each, and a text too long for its column is elided: measuring
-    // them would take longer than reading them.
+    // A row takes the lines that its longest text needs. The rows of a long statement keep one line each, and a
+    // text too long for its column is elided there: measuring them all would cost more than the pages in view.
     constexpr int measuredRows = 5000;
     if (report.rowCount <= measuredRows) {
         heights_.assign(std::size_t(rowTotal()), rowHeight_);
