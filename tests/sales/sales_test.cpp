@@ -625,11 +625,14 @@ TEST_F(Sales, TheTicketPrintsLongNamesWholeAndLargePricesAtAReadableSize)
     for (const QString& name : names)
         EXPECT_THAT(ticket, HasLine(name));
 
-    // The height of each word as printed: the large price is set no smaller than four fifths of the usual size.
+    // The least height of each word as printed: the large price is set no smaller than four fifths of the usual size.
     std::map<QString, double> heights;
     static const QRegularExpression word(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<)re");
-    for (const auto& match : word.globalMatch(outputOf("pdftotext", {"-bbox", ticket.pdf, "-"})))
-        heights[match.captured(3)] = match.captured(2).toDouble() - match.captured(1).toDouble();
+    for (const auto& match : word.globalMatch(outputOf("pdftotext", {"-bbox", ticket.pdf, "-"}))) {
+        const double height = match.captured(2).toDouble() - match.captured(1).toDouble();
+        const auto [at, added] = heights.emplace(match.captured(3), height);
+        at->second = std::min(at->second, height);
+    }
     ASSERT_TRUE(heights.contains("45.00") && heights.contains("678.90"));
     EXPECT_GE(heights["678.90"], heights["45.00"] * 0.79);
 }
