@@ -164,9 +164,7 @@ void Stock::record(const Transfer& transfer)
 
 Verdict Stock::checkRate(Rate rate) const
 {
-    if (lots_.holds(&Lot::taux, rate))
-        return {};
-    return amountTooLarge("ATTENTION");
+    return checkFits(lots_, {.taux = rate}, "ATTENTION");
 }
 
 void Stock::setInitial(const LotKey& key, Money price, Whole inMain, Whole inSmall)

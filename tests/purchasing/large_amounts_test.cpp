@@ -22,10 +22,16 @@ protected:
         w.key(Qt::Key_F7);
         w.pick("cards", "UNITE");
     }
-    /// Types a price and a quantity, and adds the line.
-    static void add(Driver& w, const QString& price, const QString& quantity)
+    /// Types a price and a quantity that is refused as soon as it is left, as a sale line is; then a smaller one, and
+    /// adds the line.
+    static void addSmaller(Driver& w, const QString& price, const QString& refused, const QString& quantity)
     {
         w.enter("rpach", price);
+        w.enter("rqte", refused);
+        EXPECT_EQ(w.messages(), Texts({tooLarge}));
+        EXPECT_EQ(w.focus(), "rqte");
+        EXPECT_FALSE(w.isEnabled("AJJOUTER>"));
+        EXPECT_EQ(w.texts({"rpach", "rqte"}), Texts({price, refused})) << "what was typed stays";
         w.enter("rqte", quantity);
         w.press("AJJOUTER>");
     }
@@ -69,18 +75,10 @@ TEST_F(LargePurchases, AVoucherRefusesALineOrATotalThatItsFieldsWouldNotHold)
 {
     Driver w(addWindows, "achat", books);
     start(w);
-    add(w, "1000000", "10000");
-    EXPECT_EQ(w.messages(), Texts({tooLarge}));
-    EXPECT_EQ(w.texts({"rpach", "rqte"}), Texts({"1000000.00", "10000"})) << "what was typed stays";
-    add(w, "1000000", "9999");
+    addSmaller(w, "1000000.00", "10000", "9999");
     w.pick("cards", "UNITE");
-    add(w, "2", "500000");
-    EXPECT_EQ(w.messages(), Texts({tooLarge}));
-    w.pick("cards", "UNITE");
-    w.enter("rpach", "1000000");
-    w.enter("rqte", "9999");
+    addSmaller(w, "2.00", "500000", "499999");
     w.snapshot("-large-line");
-    add(w, "2", "499999");
     EXPECT_EQ(w.text("rtotgen"), "9 999 999 998.00");
     w.enter("rav", "0");
     w.press("VALIDER LE BON");
@@ -95,14 +93,10 @@ TEST_F(LargePurchases, AnOrderRefusesALineOrATotalThatItsFieldsWouldNotHold)
     {
         Driver w(addWindows, "bcomm", books);
         start(w);
-        add(w, "1000000", "10000");
-        EXPECT_EQ(w.messages(), Texts({tooLarge}));
-        add(w, "1000000", "9999");
+        addSmaller(w, "1000000.00", "10000", "9999");
         w.press("AUTRES");
         w.pick("cards", "UNITE");
-        add(w, "2", "500000");
-        EXPECT_EQ(w.messages(), Texts({tooLarge}));
-        add(w, "2", "499998");
+        addSmaller(w, "2.00", "500000", "499998");
         EXPECT_EQ(dump(books.bn, &PurchaseOrder::mont), Texts({"9 999 999 996.00"}));
     }
     Driver w(addWindows, "bcomm", books);

@@ -105,7 +105,7 @@ void PurchaseWindow::supplierLeft()
 void PurchaseWindow::advanceLeft()
 {
     disable(validate_);
-    if (refused(checkAdvance(books_, range_, payment_->rav->value())))
+    if (refused(checkAdvance(books_, range_, payment_->amounts())))
         return;
     payment_->settle();
     startAt(validate_);
