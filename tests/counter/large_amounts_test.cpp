@@ -88,5 +88,41 @@ TEST_F(LargeAllotments, AnAllotmentOrADayThatTheFieldsWouldNotHoldIsRefused)
                               "UNITE|-100.00|999 998.00|9 999 999 998.00|9 999 999 998.00"}));
 }
 
+TEST_F(LargeAllotments, TheDayAndAnOrderAreInvoicedWithAPaymentOfTenFigures)
+{
+    {
+        Driver w(addWindows, "bou", books);
+        start(w, "10.00");
+        w.enter("rpv", "1000000");
+        w.enter("rqte", "9999");
+        w.press("ENREGISTRER");
+        take(w, "20.00");
+        w.enter("rpv", "9899.01");
+        w.enter("rqte", "1");
+        w.press("ENREGISTRER");
+        w.press("PRET");
+        w.enter("rav", "9999009899.01");
+        w.press("VALIDER LA FACTURE");
+        EXPECT_EQ(w.messages(), Texts());
+    }
+    // An order of 100 gold bars, sold at their face value to a client who pays it all.
+    const Card bar = addCard(otherArticles, 99'990'098.99_dh, "LINGOT");
+    addLot(bar, Place::Small, 1_pc, 100);
+    books.adis.append({bar.nom, bar.cat, {}, bar.cat, 100, "Kiosque Salam", 1, 0});
+    Driver w(addWindows, "adis", books);
+    w.pick("order", "LINGOT");
+    w.pick("smallLots", "1.00");
+    w.type("\n\n\n");
+    EXPECT_EQ(w.text("rav"), "9999009899.00");
+    w.enter("rav", "9999009899.00");
+    w.press("VALIDER LA FACTURE");
+    EXPECT_EQ(w.messages(), Texts());
+    EXPECT_EQ(
+        dump(books.atf, &Line::cli, &Line::totgen, &Line::av, &Line::reste),
+        Texts({"BOUTIQUE|9 999 009 899.01|9 999 009 899.01|0.00", "BOUTIQUE|9 999 009 899.01|9 999 009 899.01|0.00",
+               "Kiosque Salam|9 999 009 899.00|9 999 009 899.00|0.00"}));
+    EXPECT_EQ(dump(books.san, &CashEntry::mont), Texts({"9 999 009 899.01", "9 999 009 899.00"}));
+}
+
 } // namespace
 } // namespace korvale::counter

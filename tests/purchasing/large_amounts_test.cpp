@@ -22,8 +22,14 @@ protected:
         w.key(Qt::Key_F7);
         w.pick("cards", "UNITE");
     }
-    /// Types a price and a quantity that is refused as soon as it is left, as a sale line is; then a smaller one, and
-    /// adds the line.
+    /// Types a price and a quantity, and adds the line.
+    static void add(Driver& w, const QString& price, const QString& quantity)
+    {
+        w.enter("rpach", price);
+        w.enter("rqte", quantity);
+        w.press("AJJOUTER>");
+    }
+    /// The same, after a quantity that is refused as soon as it is left, as a sale line is.
     static void addSmaller(Driver& w, const QString& price, const QString& refused, const QString& quantity)
     {
         w.enter("rpach", price);
@@ -69,6 +75,34 @@ TEST_F(LargePurchases, AVoucherAndAnOrderStoreTheRateOfAnyPriceThatItsFieldsHold
     EXPECT_EQ(unitLots(), Texts({"UNITE|1|-99 999 999.00|2"}));
     EXPECT_THAT(readByPython(books.frrk.path()),
                 testing::Contains("UNITE|1.0|AUTRES|1|GRAND STOCK|-99999999.0|1000000.99|2|ATLAS|0.0|0||"));
+}
+
+TEST_F(LargePurchases, AVoucherAndAnOrderTakeAnAdvanceOfTenFigures)
+{
+    for (int time = 0; time < 2; ++time)
+        post(books, CashEntry{.op = op::in, .mont = 9'999'009'899.01_dh, .caisse = box::safe});
+    for (const QString window : {"achat", "bcomm"}) {
+        Driver w(addWindows, window, books);
+        start(w);
+        add(w, "1000000", "9999");
+        w.press("AUTRES");
+        w.pick("cards", "UNITE");
+        add(w, "9899.01", "1");
+        if (window == "bcomm") {
+            w.pick("orders", "1");
+            w.press("EXPLOITER");
+        }
+        w.enter("rav", "9999009899.01");
+        EXPECT_EQ(w.text("rmont"), "0.00");
+        w.press("VALIDER LE BON");
+        EXPECT_EQ(w.messages(), Texts()) << window.toStdString();
+    }
+    EXPECT_EQ(dump(books.atf, &Line::totgen, &Line::av, &Line::reste),
+              Texts(4, "9 999 009 899.01|9 999 009 899.01|0.00"));
+    EXPECT_EQ(dump(books.san, &CashEntry::op, &CashEntry::mont, &CashEntry::caisse),
+              Texts({"ENTREE|9 999 009 899.01|COFFRE FORT", "ENTREE|9 999 009 899.01|COFFRE FORT",
+                     "SORTIE|9 999 009 899.01|COFFRE FORT", "SORTIE|9 999 009 899.01|COFFRE FORT"}));
+    EXPECT_TRUE(books.amri.isEmpty());
 }
 
 TEST_F(LargePurchases, AVoucherRefusesALineOrATotalThatItsFieldsWouldNotHold)

@@ -109,6 +109,46 @@ TEST_F(LargeAmounts, AnInvoiceRefusesALineOrATotalThatItsFieldsWouldNotHold)
     EXPECT_EQ(dump(books.amr, &ClientEntry::mont), Texts({"9 999 999 998.00"}));
 }
 
+TEST_F(LargeAmounts, TheAmountPaidTakesEveryTotalAndNoRestThatTheJournalWouldNotHold)
+{
+    // An ordinary client: the amount paid comes preset with the total, and can be typed again as it is.
+    Driver w(addWindows, "facture", books);
+    w.type("\n\n");
+    w.key(Qt::Key_Right);
+    w.type("\nM. Idrissi\nX9\n");
+    w.key(Qt::Key_F7);
+    take(w, "10.00");
+    w.enter("rpv", "1000000");
+    w.enter("rqte", "9999");
+    w.press("AJJOUTER>");
+    take(w, "20.00");
+    w.enter("rpv", "9899.01");
+    w.enter("rqte", "1");
+    w.press("AJJOUTER>");
+    EXPECT_EQ(w.text("rav"), "9999009899.01");
+    w.enter("rav", "9999009899.01");
+    w.snapshot("-large-payment");
+    w.press("VALIDER LA FACTURE");
+    EXPECT_EQ(w.messages(), Texts());
+    EXPECT_EQ(dump(books.atf, &Line::totgen, &Line::av, &Line::reste),
+              Texts(2, "9 999 009 899.01|9 999 009 899.01|0.00"));
+    EXPECT_EQ(dump(books.san, &CashEntry::op, &CashEntry::mont), Texts({"ENTREE|9 999 009 899.01"}));
+
+    // A client with credit may pay more than he owes, but not so much more that the rest would not be stored.
+    start(w, "10.00");
+    w.enter("rpv", "1");
+    w.enter("rqte", "1");
+    w.press("AJJOUTER>");
+    w.enter("rav", "9999999999.99");
+    EXPECT_EQ(w.messages(), Texts({tooLarge}));
+    EXPECT_FALSE(w.isEnabled("VALIDER LA FACTURE"));
+    w.enter("rav", "1000000000");
+    w.press("VALIDER LA FACTURE");
+    EXPECT_EQ(w.messages(), Texts());
+    EXPECT_EQ(dump(books.atf, &Line::totgen, &Line::av, &Line::reste).last(), "1.00|1 000 000 000.00|-999 999 999.00");
+    EXPECT_EQ(dump(books.amr, &ClientEntry::op, &ClientEntry::mont), Texts({"CREDIT|-999 999 999.00"}));
+}
+
 TEST_F(LargeAmounts, AFolderOfNarrowerRatesKeepsWorkingAndRefusesWhatTheyWouldNotHold)
 {
     narrowRates(books.atf, Line::columns().without(&Line::off));
