@@ -167,8 +167,10 @@ Verdict Stock::checkRate(Rate rate) const
     return checkFits(lots_, {.taux = rate}, "ATTENTION");
 }
 
-void Stock::setInitial(const LotKey& key, Money price, Whole inMain, Whole inSmall)
+Verdict Stock::setInitial(const LotKey& key, Money price, Whole inMain, Whole inSmall)
 {
+    if (const Verdict verdict = isRated() ? checkRate(Rate(key.cost)) : Verdict())
+        return verdict;
     books_.commit([&] {
         for (const Place place : {Place::Main, Place::Small}) {
             editLot(key, place, [&](Lot& lot, bool) {
@@ -178,6 +180,7 @@ void Stock::setInitial(const LotKey& key, Money price, Whole inMain, Whole inSma
         }
         editTotal(key, [&](Whole& total) { total = lots_.sum(&Lot::qte, isLotOf(key.nom)); });
     });
+    return {};
 }
 
 } // namespace korvale::catalogue
