@@ -27,6 +27,14 @@ protected:
         w.pick("cards", "UNITE");
         w.pick("smallLots", lot);
     }
+    /// Allots the article from a lot at a typed price.
+    static void allot(Driver& w, const QString& lot, const QString& price, const QString& quantity)
+    {
+        take(w, lot);
+        w.enter("rpv", price);
+        w.enter("rqte", quantity);
+        w.press("ENREGISTRER");
+    }
     /// Invoices the day, paid in full.
     static void invoice(Driver& w)
     {
@@ -92,14 +100,10 @@ TEST_F(LargeAllotments, TheDayAndAnOrderAreInvoicedWithAPaymentOfTenFigures)
 {
     {
         Driver w(addWindows, "bou", books);
-        start(w, "10.00");
-        w.enter("rpv", "1000000");
-        w.enter("rqte", "9999");
-        w.press("ENREGISTRER");
-        take(w, "20.00");
-        w.enter("rpv", "9899.01");
-        w.enter("rqte", "1");
-        w.press("ENREGISTRER");
+        w.type("\n\nNadia\n");
+        w.key(Qt::Key_F7);
+        allot(w, "10.00", "1000000", "9999");
+        allot(w, "20.00", "9899.01", "1");
         w.press("PRET");
         w.enter("rav", "9999009899.01");
         w.press("VALIDER LA FACTURE");

@@ -29,6 +29,14 @@ protected:
         w.pick("cards", "UNITE");
         w.pick("smallLots", lot);
     }
+    /// Takes the article from a lot at a typed price, and adds the line.
+    static void add(Driver& w, const QString& lot, const QString& price, const QString& quantity)
+    {
+        take(w, lot);
+        w.enter("rpv", price);
+        w.enter("rqte", quantity);
+        w.press("AJJOUTER>");
+    }
 
     /// Makes a table again with its rates 9 wide, as folders were made before, and keeps its records.
     template <class R> static void narrowRates(Table<R>& table, dbf::Columns<R> columns = R::columns())
@@ -117,14 +125,8 @@ TEST_F(LargeAmounts, TheAmountPaidTakesEveryTotalAndNoRestThatTheJournalWouldNot
     w.key(Qt::Key_Right);
     w.type("\nM. Idrissi\nX9\n");
     w.key(Qt::Key_F7);
-    take(w, "10.00");
-    w.enter("rpv", "1000000");
-    w.enter("rqte", "9999");
-    w.press("AJJOUTER>");
-    take(w, "20.00");
-    w.enter("rpv", "9899.01");
-    w.enter("rqte", "1");
-    w.press("AJJOUTER>");
+    add(w, "10.00", "1000000", "9999");
+    add(w, "20.00", "9899.01", "1");
     EXPECT_EQ(w.text("rav"), "9999009899.01");
     w.enter("rav", "9999009899.01");
     w.snapshot("-large-payment");
@@ -135,10 +137,9 @@ TEST_F(LargeAmounts, TheAmountPaidTakesEveryTotalAndNoRestThatTheJournalWouldNot
     EXPECT_EQ(dump(books.san, &CashEntry::op, &CashEntry::mont), Texts({"ENTREE|9 999 009 899.01"}));
 
     // A client with credit may pay more than he owes, but not so much more that the rest would not be stored.
-    start(w, "10.00");
-    w.enter("rpv", "1");
-    w.enter("rqte", "1");
-    w.press("AJJOUTER>");
+    w.type("\n\n\nA\n");
+    w.key(Qt::Key_F7);
+    add(w, "10.00", "1", "1");
     w.enter("rav", "9999999999.99");
     EXPECT_EQ(w.messages(), Texts({tooLarge}));
     EXPECT_FALSE(w.isEnabled("VALIDER LA FACTURE"));
