@@ -105,6 +105,7 @@ TEST_F(LargeAllotments, TheDayAndAnOrderAreInvoicedWithAPaymentOfTenFigures)
         allot(w, "10.00", "1000000", "9999");
         allot(w, "20.00", "9899.01", "1");
         w.press("PRET");
+        w.type("\n");
         w.enter("rav", "9999009899.01");
         w.press("VALIDER LA FACTURE");
         EXPECT_EQ(w.messages(), Texts());
