@@ -107,6 +107,7 @@ TEST_F(LargeAllotments, TheDayAndAnOrderAreInvoicedWithAPaymentOfTenFigures)
         w.press("PRET");
         w.type("\n");
         w.enter("rav", "9999009899.01");
+        w.snapshot("-large-payment");
         w.press("VALIDER LA FACTURE");
         EXPECT_EQ(w.messages(), Texts());
     }
@@ -120,6 +121,7 @@ TEST_F(LargeAllotments, TheDayAndAnOrderAreInvoicedWithAPaymentOfTenFigures)
     w.type("\n\n\n");
     EXPECT_EQ(w.text("rav"), "9999009899.00");
     w.enter("rav", "9999009899.00");
+    w.snapshot("-large-payment");
     w.press("VALIDER LA FACTURE");
     EXPECT_EQ(w.messages(), Texts());
     EXPECT_EQ(

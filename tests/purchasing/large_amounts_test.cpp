@@ -38,6 +38,7 @@ protected:
         EXPECT_EQ(w.focus(), "rqte");
         EXPECT_FALSE(w.isEnabled("AJJOUTER>"));
         EXPECT_EQ(w.texts({"rpach", "rqte"}), Texts({price, refused})) << "what was typed stays";
+        w.snapshot("-refused-quantity");
         w.enter("rqte", quantity);
         w.press("AJJOUTER>");
     }
@@ -94,6 +95,7 @@ TEST_F(LargePurchases, AVoucherAndAnOrderTakeAnAdvanceOfTenFigures)
         }
         w.enter("rav", "9999009899.01");
         EXPECT_EQ(w.text("rmont"), "0.00");
+        w.snapshot("-large-advance");
         w.press("VALIDER LE BON");
         EXPECT_EQ(w.messages(), Texts()) << window.toStdString();
     }
