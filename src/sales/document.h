@@ -102,7 +102,7 @@ public:
     }
 
     std::vector<Line> lines() const { return art_.all(); }
-    Money total() const { return art_.sum(&Line::tot); }
+    Money total() const { return totalOf(lines()); }
     bool isEmpty() const { return art_.isEmpty(); }
     std::optional<Line> lineOf(const QString& card) const { return art_.find(where(&Line::nom, card)); }
     /// How many cards the draft takes from the lot of this sale line.
