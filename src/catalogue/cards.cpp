@@ -31,9 +31,7 @@ Verdict checkFace(const Books& books, Money face)
 {
     const auto bySize = [](const QString& type) { return type.size(); };
     const QString longest = *std::ranges::max_element(operators, {}, bySize) + expressSuffix;
-    if (!books.cat.holds(&Card::nom, cardName(longest, face)))
-        return amountTooLarge("AVERTISSEMENT");
-    return {};
+    return checkFits(books.cat, &Card::nom, cardName(longest, face), "AVERTISSEMENT");
 }
 
 std::optional<Card> addCard(Books& books, Range range, const Card& card)

@@ -164,13 +164,13 @@ void Stock::record(const Transfer& transfer)
 
 Verdict Stock::checkRate(Rate rate) const
 {
-    if (lots_.holds(&Lot::taux, rate))
-        return {};
-    return amountTooLarge("ATTENTION");
+    return checkFits(lots_, {.taux = rate}, "ATTENTION");
 }
 
-void Stock::setInitial(const LotKey& key, Money price, Whole inMain, Whole inSmall)
+Verdict Stock::setInitial(const LotKey& key, Money price, Whole inMain, Whole inSmall)
 {
+    if (const Verdict verdict = isRated() ? checkRate(Rate(key.cost)) : Verdict())
+        return verdict;
     books_.commit([&] {
         for (const Place place : {Place::Main, Place::Small}) {
             editLot(key, place, [&](Lot& lot, bool) {
@@ -180,6 +180,7 @@ void Stock::setInitial(const LotKey& key, Money price, Whole inMain, Whole inSma
         }
         editTotal(key, [&](Whole& total) { total = lots_.sum(&Lot::qte, isLotOf(key.nom)); });
     });
+    return {};
 }
 
 } // namespace korvale::catalogue

@@ -80,8 +80,8 @@ public:
 
     /// Refuses a purchase rate that the lots would not store whole.
     Verdict checkRate(Rate rate) const;
-    /// Sets both lots of a card, and its total to the sum of all its lots.
-    void setInitial(const LotKey& key, Money price, Whole inMain, Whole inSmall);
+    /// Sets both lots of a card, and its total to the sum of all its lots, unless the lots would not store its rate.
+    Verdict setInitial(const LotKey& key, Money price, Whole inMain, Whole inSmall);
 
 private:
     auto isLotOf(const QString& name) const;

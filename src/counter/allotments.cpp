@@ -62,12 +62,10 @@ Verdict Counter::checkLine(QDate date, const Line& line) const
 {
     if (const Verdict lacking = checkQuantity(date, line))
         return lacking;
-    if (const Verdict verdict = sales::checkStorable(table_, line))
+    if (const Verdict verdict = checkFits(table_, Allotment{line}, sales::entryTitle(line)))
         return verdict;
-    if (const Verdict verdict = sales::checkStorable(books_.atf, line))
-        return verdict;
-    const Money total = line.tot + table_.sum(&Line::tot, ofDate(date));
-    return sales::checkStorable(books_.atf, {total, {}}, "ATTENTION");
+    const std::vector<Allotment> day = allotments(date);
+    return sales::checkFits(books_.atf, line, {sales::totalWith({day.begin(), day.end()}, line), {}});
 }
 
 Verdict Counter::allot(QDate date, const QString& holder, const Line& line)

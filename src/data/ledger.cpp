@@ -139,9 +139,11 @@ QString lineTime()
     return now().time.toString("HH:mm:ss.zzz").chopped(1);
 }
 
-Refusal amountTooLarge(const QString& title)
+Verdict checkFits(bool fits, const QString& title)
 {
-    return {title, "MONTANT TROP GRAND............"};
+    if (fits)
+        return {};
+    return Refusal{title, "MONTANT TROP GRAND............"};
 }
 
 } // namespace korvale

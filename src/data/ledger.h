@@ -64,7 +64,21 @@ std::optional<Question> askIfLater(QDate date, const QString& typed);
 /// The time of day as a journal line holds it.
 QString lineTime();
 
-/// The refusal of an amount, or of a rate that a typed price derives, that its field would not hold whole.
-Refusal amountTooLarge(const QString& title);
+/// Where the tests below end: the refusal of an amount, or of a rate that a typed price derives, that a field would
+/// not hold whole.
+Verdict checkFits(bool fits, const QString& title);
+
+/// The one test of amounts and rates against the fields that store them, each as wide as its file was made: refuses,
+/// under the title of the entry, a record of which the table would not store every number whole.
+template <class R> Verdict checkFits(const Table<R>& table, const std::type_identity_t<R>& record, const QString& title)
+{
+    return checkFits(table.holds(record), title);
+}
+/// The same for a text that holds an amount, such as the name of a card, which holds its face value.
+template <class R, class Owner>
+Verdict checkFits(const Table<R>& table, QString Owner::*member, const QString& text, const QString& title)
+{
+    return checkFits(table.holds(member, text), title);
+}
 
 } // namespace korvale

@@ -1,44 +1,76 @@
 #include "data/money.h"
 
-#include <cstdlib>
+#include <limits>
 
 namespace korvale {
 namespace {
 
+using Wide = __int128;
+
 /// Halves go away from zero.
-qint64 divideRounded(qint64 dividend, qint64 divisor)
+Wide divideRounded(Wide dividend, Wide divisor)
 {
-    const qint64 quotient = (std::abs(dividend) + std::abs(divisor) / 2) / std::abs(divisor);
-    return (dividend < 0) == (divisor < 0) ? quotient : -quotient;
+    const auto magnitude = [](Wide value) { return value < 0 ? -value : value; };
+    const Wide quotient = dividend / divisor;
+    if (2 * magnitude(dividend % divisor) < magnitude(divisor))
+        return quotient;
+    return (dividend < 0) == (divisor < 0) ? quotient + 1 : quotient - 1;
+}
+
+qint64 narrowed(Wide value)
+{
+    if (value > std::numeric_limits<qint64>::max() || value < std::numeric_limits<qint64>::min())
+        checked::tooLarge();
+    return qint64(value);
 }
 
 } // namespace
 
+TooLarge::TooLarge() : std::overflow_error("Un montant ou un taux lu dans les tables est trop grand pour être calculé.")
+{}
+
+void checked::tooLarge()
+{
+    throw TooLarge();
+}
+
 Money priceAt(Money face, Rate rate)
 {
-    return Money::fromUnits(divideRounded(face.units() * (offeredRate - rate).units(), offeredRate.units()));
+    const Wide exact = Wide(face.units()) * (offeredRate - rate).units();
+    return Money::fromUnits(narrowed(divideRounded(exact, offeredRate.units())));
 }
 
 Rate rateOf(Money face, Money price)
 {
     if (face.isZero())
         return {};
-    return Rate::fromUnits(divideRounded((face - price).units() * offeredRate.units(), face.units()));
+    const Wide exact = Wide((face - price).units()) * offeredRate.units();
+    return Rate::fromUnits(narrowed(divideRounded(exact, face.units())));
+}
+
+void ExactSum::add(Money face, Rate rate, Whole quantity)
+{
+    Wide parts = 0;
+    if (__builtin_mul_overflow(Wide(face.units()) * (offeredRate - rate).units(), quantity, &parts))
+        checked::tooLarge();
+    add(parts);
+}
+
+void ExactSum::add(Wide parts)
+{
+    if (__builtin_add_overflow(parts_, parts, &parts_))
+        checked::tooLarge();
 }
 
 ExactSum& ExactSum::operator+=(const ExactSum& other)
 {
-    centimes_ += other.centimes_;
-    fraction_ += other.fraction_;
+    add(other.parts_);
     return *this;
 }
 
 Money ExactSum::rounded() const
 {
-    // One centime goes back into the fraction, so that the fraction has the sign of the whole sum.
-    const qint64 centimes = centimes_ + fraction_ / perCentime;
-    const qint64 lent = (centimes > 0) - (centimes < 0);
-    return Money::fromUnits(centimes - lent + divideRounded(lent * perCentime + fraction_ % perCentime, perCentime));
+    return Money::fromUnits(narrowed(divideRounded(parts_, perCentime)));
 }
 
 QString digits(Whole number)

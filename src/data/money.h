@@ -3,11 +3,47 @@
 #include <QString>
 
 #include <compare>
+#include <stdexcept>
 
 namespace korvale {
 
 /// A quantity or a document number.
 using Whole = qint64;
+
+/// Thrown by a sum, a product or a price that would pass what its figures can hold. Only values of an older or a
+/// foreign folder come so far, since every entry holds less: such a value is refused rather than computed with.
+class TooLarge : public std::overflow_error {
+public:
+    TooLarge();
+};
+
+namespace checked {
+
+[[noreturn]] void tooLarge();
+
+constexpr qint64 plus(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        tooLarge();
+    return sum;
+}
+constexpr qint64 minus(qint64 a, qint64 b)
+{
+    qint64 difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+        tooLarge();
+    return difference;
+}
+constexpr qint64 times(qint64 a, qint64 b)
+{
+    qint64 product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        tooLarge();
+    return product;
+}
+
+} // namespace checked
 
 /// A number of two decimals, held exactly. Each `Tag` makes a type that mixes with no other.
 template <class Tag> class Hundredths {
@@ -24,19 +60,20 @@ public:
         value.units_ = hundredths;
         return value;
     }
-    static constexpr Hundredths whole(qint64 value) { return fromUnits(value * 100); }
+    static constexpr Hundredths whole(qint64 value) { return fromUnits(checked::times(value, 100)); }
 
     constexpr qint64 units() const { return units_; }
     constexpr bool isZero() const { return units_ == 0; }
     constexpr Hundredths abs() const { return units_ < 0 ? -*this : *this; }
     /// To the nearest whole number, halves away from zero.
-    constexpr Whole rounded() const { return (units_ + (units_ < 0 ? -50 : 50)) / 100; }
+    constexpr Whole rounded() const { return units_ / 100 + (units_ % 100 >= 50) - (units_ % 100 <= -50); }
 
+    // Whatever the figures, the arithmetic never wraps round: it throws `TooLarge`.
     constexpr auto operator<=>(const Hundredths&) const = default;
-    constexpr Hundredths operator-() const { return fromUnits(-units_); }
-    constexpr Hundredths operator+(Hundredths other) const { return fromUnits(units_ + other.units_); }
-    constexpr Hundredths operator-(Hundredths other) const { return fromUnits(units_ - other.units_); }
-    constexpr Hundredths operator*(Whole times) const { return fromUnits(units_ * times); }
+    constexpr Hundredths operator-() const { return fromUnits(checked::minus(0, units_)); }
+    constexpr Hundredths operator+(Hundredths other) const { return fromUnits(checked::plus(units_, other.units_)); }
+    constexpr Hundredths operator-(Hundredths other) const { return fromUnits(checked::minus(units_, other.units_)); }
+    constexpr Hundredths operator*(Whole times) const { return fromUnits(checked::times(units_, times)); }
     constexpr Hundredths& operator+=(Hundredths other) { return *this = *this + other; }
     constexpr Hundredths& operator-=(Hundredths other) { return *this = *this - other; }
 
@@ -60,22 +97,20 @@ Rate rateOf(Money face, Money price);
 /// A sum of amounts and of unrounded prices, for the statements that round once, at the end.
 class ExactSum {
 public:
-    void add(Money amount) { centimes_ += amount.units(); }
+    void add(Money amount) { add(Wide(amount.units()) * perCentime); }
     /// Adds `quantity` times the face value less the rate.
-    void add(Money face, Rate rate, Whole quantity)
-    {
-        const qint64 price = face.units() * (offeredRate - rate).units();
-        centimes_ += price / perCentime * quantity;
-        fraction_ += price % perCentime * quantity;
-    }
+    void add(Money face, Rate rate, Whole quantity);
     ExactSum& operator+=(const ExactSum& other);
     Money rounded() const;
 
 private:
+    /// A product of any two figures holds in it.
+    using Wide = __int128;
     static constexpr qint64 perCentime = offeredRate.units();
 
-    qint64 centimes_ = 0;
-    qint64 fraction_ = 0;
+    void add(Wide parts);
+
+    Wide parts_ = 0; ///< in hundredths of a hundredth of a centime, as a price at a rate comes
 };
 
 /// The sum of one member over records in memory.

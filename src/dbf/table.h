@@ -215,14 +215,11 @@ public:
         return texts;
     }
 
-    /// Whether the file's own field for the member can store the value, as wide as the file was made. A member that
-    /// the table does not store takes anything.
-    template <FixedPoint T, class Owner> bool holds(T Owner::*member, T value) const
+    /// Whether the file's own fields, as wide as the file was made, can store every number of the record whole.
+    bool holds(const R& record) const
     {
         bool fits = true;
-        read([&](const TableFile& file) {
-            fits = holdsNumber(file.layout().fieldOf(offsetOf<R>(member)), value.units(), T::decimals);
-        });
+        read([&](const TableFile& file) { fits = file.layout().holdsNumbers(&record); });
         return fits;
     }
 

@@ -99,6 +99,16 @@ try {
     fail(bad);
 }
 
+bool Layout::holdsNumbers(const void* record) const
+{
+    return std::ranges::all_of(columns_, [&](const Column& column) {
+        qint64 units = 0;
+        if (column.kind == 'N')
+            std::memcpy(&units, &member<char>(record, column), sizeof units);
+        return column.kind != 'N' || holdsNumber(fieldOf(column.member), units, column.decimals);
+    });
+}
+
 void Layout::fail(const std::string& problem) const
 {
     throw Error(path_, problem);

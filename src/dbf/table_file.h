@@ -34,6 +34,8 @@ public:
     }
     /// The same for some of the declared columns only.
     void encode(const void* record, std::span<const Column> columns, char* bytes, std::string* objectFile) const;
+    /// Whether `encode` would store every number of the record whole.
+    bool holdsNumbers(const void* record) const;
 
     [[noreturn]] void fail(const std::string& problem) const;
     [[noreturn]] void fail(const BadValue& bad) const;

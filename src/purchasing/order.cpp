@@ -5,7 +5,7 @@ namespace {
 
 void carryTotal(Books& books, Whole order)
 {
-    const Money total = books.bcomm.sum(&Line::tot, where(&Line::num, order));
+    const Money total = sales::totalOf(orderLines(books, order));
     books.bn.updateFirst(where(&PurchaseOrder::num, order), [&](PurchaseOrder& header) { header.mont = total; });
 }
 
@@ -14,11 +14,9 @@ Verdict checkOrderLine(const Books& books, const std::vector<Line>& others, cons
 {
     if (const Verdict verdict = checkAddition(books, Range::Rated, others, line))
         return verdict;
-    if (const Verdict verdict = sales::checkStorable(books.bcomm, line))
+    if (const Verdict verdict = korvale::checkFits(books.bcomm, line, "AVERTISSEMENT"))
         return verdict;
-    if (!books.bn.holds(&PurchaseOrder::mont, sumOf(others, &Line::tot) + line.tot))
-        return amountTooLarge("AVERTISSEMENT");
-    return {};
+    return korvale::checkFits(books.bn, {.mont = sales::totalWith(others, line)}, "AVERTISSEMENT");
 }
 
 } // namespace

@@ -29,15 +29,13 @@ Verdict check(const Books& books, const Voucher& voucher, const NextDocument& ne
     for (const Line& line : voucher.lines) {
         if (const Verdict verdict = checkLine(line))
             return verdict;
-        if (const Verdict verdict = checkStorable(books, voucher.range(), line))
+        if (const Verdict verdict = checkFits(books, voucher.range(), line, voucher.amounts()))
             return verdict;
     }
-    if (const Verdict verdict = sales::checkStorable(books.journal(voucher.range()), voucher.amounts()))
-        return verdict;
     // An order keeps the date on which it was placed, however late the goods arrive.
     if (const Verdict verdict = next.checkDate(voucher.date); verdict && voucher.origin != Origin::Order)
         return verdict;
-    return checkAdvance(books, voucher.range(), voucher.paid);
+    return checkAdvance(books, voucher.range(), voucher.amounts());
 }
 
 void bookMoney(Books& books, const Voucher& voucher, const NextDocument& next)
@@ -128,29 +126,27 @@ Verdict checkLine(const Line& line)
     return {};
 }
 
-Verdict checkStorable(const Books& books, Range range, const Line& line)
+Verdict checkFits(const Books& books, Range range, const Line& line, sales::Amounts document)
 {
     const Table<Lot>& lots = range == Range::Rated ? books.frrk : books.frrk10;
-    if (!lots.holds(&Lot::taux, line.taux) || !lots.holds(&Lot::tauxx, line.tauxx))
-        return amountTooLarge("AVERTISSEMENT");
-    return sales::checkStorable(books.journal(range), line);
+    const Lot lot{.cat = line.cat, .taux = line.taux, .pach = line.pach, .tauxx = line.tauxx};
+    if (const Verdict verdict = korvale::checkFits(lots, lot, "AVERTISSEMENT"))
+        return verdict;
+    return sales::checkFits(books.journal(range), line, document);
 }
 
 Verdict checkAddition(const Books& books, Range range, const std::vector<Line>& listed, const Line& line)
 {
-    if (const Verdict verdict = checkStorable(books, range, line))
-        return verdict;
-    Money total = line.tot;
-    for (const Line& other : listed)
-        if (!replaces(other, line))
-            total += other.tot;
-    return sales::checkStorable(books.journal(range), {total, {}});
+    return checkFits(books, range, line, {sales::totalWith(listed, line, replaces), {}});
 }
 
-Verdict checkAdvance(const Books& books, Range range, Money advance)
+Verdict checkAdvance(const Books& books, Range range, sales::Amounts amounts)
 {
+    const Money advance = amounts.paid;
     if (advance < Money())
         return Refusal{"AVERTISSEMENT", "AVANCE NON VALIDE"};
+    if (const Verdict verdict = sales::checkPayment(books.journal(range), Side::Supplier, amounts))
+        return verdict;
     if (!advance.isZero() && advance > (range == Range::Rated ? boxBalance(books, box::safe) : books.san.last().bal))
         return Refusal{"AVERTISSEMENT", "AVOIR INSUFISANT A LA CAISSE.VOUS DEVEZ ALIMENTER VOTRE CAISSE"};
     return {};

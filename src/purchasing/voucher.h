@@ -17,7 +17,7 @@ struct Voucher {
     Money paid;
 
     Range range() const { return origin == Origin::RateFree ? Range::RateFree : Range::Rated; }
-    sales::Amounts amounts() const { return {sumOf(lines, &Line::tot), paid}; }
+    sales::Amounts amounts() const { return {sales::totalOf(lines), paid}; }
 };
 
 /// Cards bought at a rate off their face value.
@@ -42,12 +42,13 @@ QString boxOf(Range range);
 
 /// Refuses a negative quantity or price.
 Verdict checkLine(const Line& line);
-/// Refuses a line whose rates or total the journal or the lots would not store whole.
-Verdict checkStorable(const Books& books, Range range, const Line& line);
-/// The same, and refuses a line that would make the document's total too large. `listed` are the document's lines.
+/// Refuses a line that the lots, or the journal with the figures of its document, would not store whole.
+Verdict checkFits(const Books& books, Range range, const Line& line, sales::Amounts document = {});
+/// The same for a line added to the document's lines `listed`, in the total that they make with it.
 Verdict checkAddition(const Books& books, Range range, const std::vector<Line>& listed, const Line& line);
-/// An advance must be in the safe; for rate-free goods, in the cash as a whole.
-Verdict checkAdvance(const Books& books, Range range, Money advance);
+/// An advance must be stored whole with the rest that it leaves, and be in the safe; for rate-free goods, in the cash
+/// as a whole.
+Verdict checkAdvance(const Books& books, Range range, sales::Amounts amounts);
 
 /// The voucher as the user knows it: "le bon d'achat N° 7".
 QString voucherName(Whole numb);

@@ -44,12 +44,22 @@ Amounts Document::amountsToReverse() const
     return {total, total - std::max(billed.rest() - returned, Money())};
 }
 
-Verdict checkStorable(const Table<Line>& journal, Amounts amounts, const QString& title)
+Line withAmounts(Line line, Amounts amounts)
 {
-    if (journal.holds(&Line::totgen, amounts.total) && journal.holds(&Line::av, amounts.paid) &&
-        journal.holds(&Line::reste, amounts.rest()))
-        return {};
-    return amountTooLarge(title);
+    line.totgen = amounts.total;
+    line.av = amounts.paid;
+    line.reste = amounts.rest();
+    return line;
+}
+
+Verdict checkFits(const Table<Line>& journal, const Line& line, Amounts document)
+{
+    return korvale::checkFits(journal, withAmounts(line, document), entryTitle(line));
+}
+
+Verdict checkPayment(const Table<Line>& journal, Side side, Amounts amounts)
+{
+    return checkFits(journal, Line{.op = opOf(side)}, amounts);
 }
 
 Whole movementOf(const Table<Line>& journal, Side side, Whole number)
@@ -74,11 +84,8 @@ Document findLive(const Table<Line>& journal, Side side, Whole num, std::optiona
 void appendDocument(Table<Line>& journal, const std::vector<Line>& lines, Amounts amounts)
 {
     for (Line line : lines) {
-        line.totgen = amounts.total;
-        line.av = amounts.paid;
-        line.reste = amounts.rest();
         line.time = lineTime();
-        journal.append(line);
+        journal.append(withAmounts(line, amounts));
     }
 }
 
@@ -133,6 +140,19 @@ std::vector<Line> fillPrintBuffer(Books& books, Side side, const std::vector<Lin
     return articles;
 }
 
+Money totalWith(const std::vector<Line>& lines, const Line& line, const SameLine& same)
+{
+    Money total = line.tot;
+    bool replaced = false;
+    for (const Line& other : lines) {
+        if (!replaced && same && same(other, line))
+            replaced = true;
+        else
+            total += other.tot;
+    }
+    return total;
+}
+
 bool sameLot(const Line& a, const Line& b)
 {
     return a.nom.trimmed() == b.nom.trimmed() && a.pach == b.pach;
@@ -152,18 +172,9 @@ void Draft::put(const Line& line, const SameLine& same)
 Verdict Draft::checkPut(const Line& line, const SameLine& same) const
 {
     // Both tables: the journal may be older, and narrower, than the work table.
-    for (const Table<Line>* table : {static_cast<const Table<Line>*>(&art_), &journal_})
-        if (const Verdict verdict = checkStorable(*table, line))
-            return verdict;
-    Money total = line.tot;
-    bool replaced = false;
-    art_.scan([&](const Row<Line>& row) {
-        if (!replaced && same(row.record(), line))
-            replaced = true;
-        else
-            total += row[&Line::tot];
-    });
-    return checkStorable(journal_, {total, {}}, entryTitle(line));
+    if (const Verdict verdict = korvale::checkFits(art_, line, entryTitle(line)))
+        return verdict;
+    return checkFits(journal_, line, {totalWith(lines(), line, same), {}});
 }
 
 Line Draft::joined(Line line) const

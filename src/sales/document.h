@@ -56,16 +56,13 @@ inline QString entryTitle(const Line& line)
     return line.op == op::sale ? "ATTENTION" : "AVERTISSEMENT";
 }
 
-/// Refuses a line whose rates or total the table would not store whole.
-template <class R> Verdict checkStorable(const Table<R>& table, const Line& line)
-{
-    if (table.holds(&Line::taux, line.taux) && table.holds(&Line::tauxx, line.tauxx) &&
-        table.holds(&Line::tot, line.tot))
-        return {};
-    return amountTooLarge(entryTitle(line));
-}
-/// Refuses a document whose total, payment or rest its journal would not store whole.
-Verdict checkStorable(const Table<Line>& journal, Amounts amounts, const QString& title = "AVERTISSEMENT");
+/// A line as its document stores it, with the document's total, payment and rest.
+Line withAmounts(Line line, Amounts amounts);
+/// Refuses a line that the journal would not store whole with the figures of its document: the test of every entry of
+/// a line or a payment, and of every document again before it is recorded.
+Verdict checkFits(const Table<Line>& journal, const Line& line, Amounts document);
+/// Refuses a payment, or the rest that it leaves, that the journal would not store whole.
+Verdict checkPayment(const Table<Line>& journal, Side side, Amounts amounts);
 
 /// The movement number of the first line that bears a document number; 0 when there is none.
 Whole movementOf(const Table<Line>& journal, Side side, Whole number);
@@ -85,6 +82,13 @@ std::vector<Line> fillPrintBuffer(Books& books, Side side, const std::vector<Lin
 
 /// Whether a line is the one that another line of the same document replaces or joins.
 using SameLine = std::function<bool(const Line&, const Line&)>;
+/// What a document's lines add up to.
+inline Money totalOf(const std::vector<Line>& lines)
+{
+    return sumOf(lines, &Line::tot);
+}
+/// The same once `line` takes the place of the line that `same` finds, or is added when there is none.
+Money totalWith(const std::vector<Line>& lines, const Line& line, const SameLine& same = {});
 /// The same card from the same lot.
 bool sameLot(const Line& a, const Line& b);
 
@@ -98,7 +102,7 @@ public:
     }
 
     std::vector<Line> lines() const { return art_.all(); }
-    Money total() const { return art_.sum(&Line::tot); }
+    Money total() const { return totalOf(lines()); }
     bool isEmpty() const { return art_.isEmpty(); }
     std::optional<Line> lineOf(const QString& card) const { return art_.find(where(&Line::nom, card)); }
     /// How many cards the draft takes from the lot of this sale line.

@@ -11,13 +11,12 @@ bool isCounter(Origin origin)
 }
 
 /// What the journal would not store is refused before anything is written, even the audit line.
-Verdict checkFits(const Books& books, const Sale& sale)
+Verdict checkFigures(const Books& books, const Sale& sale)
 {
-    const Table<Line>& journal = books.journal(sale.range());
     for (const Line& line : sale.lines)
-        if (const Verdict verdict = checkStorable(journal, line))
+        if (const Verdict verdict = checkFits(books.journal(sale.range()), line, sale.amounts()))
             return verdict;
-    return checkStorable(journal, sale.amounts());
+    return {};
 }
 
 Verdict check(Books& books, const Sale& sale)
@@ -119,7 +118,7 @@ Verdict recordSale(Books& books, const Sale& sale)
 {
     if (sale.lines.empty())
         return Refusal{"AVERTISSEMENT", "CETTE FACTURE N'A AUCUN ARTICLE"};
-    if (const Verdict verdict = checkFits(books, sale))
+    if (const Verdict verdict = checkFigures(books, sale))
         return verdict;
     if (const Verdict verdict = check(books, sale)) {
         noteRefusedSale(books, sale);

@@ -21,7 +21,7 @@ struct Sale {
     Money paid;
 
     Range range() const { return origin == Origin::RateFree ? Range::RateFree : Range::Rated; }
-    Amounts amounts() const { return {sumOf(lines, &Line::tot), paid}; }
+    Amounts amounts() const { return {totalOf(lines), paid}; }
     /// A line with the sale's numbers, date and client.
     Line stamped(Line line) const;
     /// The invoice as the user knows it: "la facture N° 12".

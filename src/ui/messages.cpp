@@ -53,6 +53,8 @@ std::optional<QString> failureOf(const Action& action, bool& undecided)
         return QString::fromUtf8(error.what());
     } catch (const std::bad_alloc&) {
         return "Mémoire insuffisante.";
+    } catch (const TooLarge& error) {
+        return QString::fromUtf8(error.what());
     } catch (const std::exception& error) {
         return "Erreur inattendue : " + QString::fromUtf8(error.what());
     }

@@ -27,6 +27,14 @@ protected:
         w.pick("cards", "UNITE");
         w.pick("smallLots", lot);
     }
+    /// Allots the article from a lot at a typed price.
+    static void allot(Driver& w, const QString& lot, const QString& price, const QString& quantity)
+    {
+        take(w, lot);
+        w.enter("rpv", price);
+        w.enter("rqte", quantity);
+        w.press("ENREGISTRER");
+    }
     /// Invoices the day, paid in full.
     static void invoice(Driver& w)
     {
@@ -86,6 +94,41 @@ TEST_F(LargeAllotments, AnAllotmentOrADayThatTheFieldsWouldNotHoldIsRefused)
                                  "UNITE|20.00|-100.00|2.00|499999|999 998.00|OUI"}));
     EXPECT_EQ(lines(), Texts({"UNITE|-99 999 900.00|9 999 000 000.00|9 999 999 998.00|9 999 999 998.00",
                               "UNITE|-100.00|999 998.00|9 999 999 998.00|9 999 999 998.00"}));
+}
+
+TEST_F(LargeAllotments, TheDayAndAnOrderAreInvoicedWithAPaymentOfTenFigures)
+{
+    {
+        Driver w(addWindows, "bou", books);
+        w.type("\n\nNadia\n");
+        w.key(Qt::Key_F7);
+        allot(w, "10.00", "1000000", "9999");
+        allot(w, "20.00", "9899.01", "1");
+        w.press("PRET");
+        w.type("\n");
+        w.enter("rav", "9999009899.01");
+        w.snapshot("-large-payment");
+        w.press("VALIDER LA FACTURE");
+        EXPECT_EQ(w.messages(), Texts());
+    }
+    // An order of 100 gold bars, sold at their face value to a client who pays it all.
+    const Card bar = addCard(otherArticles, 99'990'098.99_dh, "LINGOT");
+    addLot(bar, Place::Small, 1_pc, 100);
+    books.adis.append({bar.nom, bar.cat, {}, bar.cat, 100, "Kiosque Salam", 1, 0});
+    Driver w(addWindows, "adis", books);
+    w.pick("order", "LINGOT");
+    w.pick("smallLots", "1.00");
+    w.type("\n\n\n");
+    EXPECT_EQ(w.text("rav"), "9999009899.00");
+    w.enter("rav", "9999009899.00");
+    w.snapshot("-large-payment");
+    w.press("VALIDER LA FACTURE");
+    EXPECT_EQ(w.messages(), Texts());
+    EXPECT_EQ(
+        dump(books.atf, &Line::cli, &Line::totgen, &Line::av, &Line::reste),
+        Texts({"BOUTIQUE|9 999 009 899.01|9 999 009 899.01|0.00", "BOUTIQUE|9 999 009 899.01|9 999 009 899.01|0.00",
+               "Kiosque Salam|9 999 009 899.00|9 999 009 899.00|0.00"}));
+    EXPECT_EQ(dump(books.san, &CashEntry::mont), Texts({"9 999 009 899.01", "9 999 009 899.00"}));
 }
 
 } // namespace

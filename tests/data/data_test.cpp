@@ -29,6 +29,25 @@ TEST(Prices, StatementsRoundOnce)
     EXPECT_EQ(sum(4.77_dh, -1), -0.01_dh);
 }
 
+TEST(Prices, FiguresAsWideAsTheFieldsAreExactOrRefused)
+{
+    const Money face = 99'999'999.99_dh;
+    const Rate rate = Rate::fromUnits(-9'999'999'999);
+    EXPECT_EQ(priceAt(face, rate), Money::fromUnits(10'000'009'997'999'999));
+    EXPECT_EQ(rateOf(0.01_dh, Money::fromUnits(999'999'999'999)), Rate::fromUnits(-9'999'999'999'980'000));
+    ExactSum sum;
+    sum.add(face, rate, 9'999'999'999);
+    EXPECT_THROW(sum.rounded(), TooLarge) << "far more than any amount holds";
+    sum.add(face, rate, -9'999'999'998);
+    EXPECT_EQ(sum.rounded(), Money::fromUnits(10'000'009'997'999'999)) << "nothing was lost on the way";
+
+    const Money largest = Money::fromUnits(std::numeric_limits<qint64>::max());
+    EXPECT_THROW(largest + 0.01_dh, TooLarge);
+    EXPECT_THROW(-largest - 0.02_dh, TooLarge);
+    EXPECT_THROW(Money::fromUnits(999'999'999'999) * 9'999'999'999, TooLarge);
+    EXPECT_EQ(Money::fromUnits(std::numeric_limits<qint64>::min()).rounded(), -92'233'720'368'547'758);
+}
+
 TEST_F(Shop, LedgersRunOneBalanceWhilePartiesAndBoxesAreSummed)
 {
     post(books, CashEntry{.date = today(), .op = op::in, .mont = 100_dh, .caisse = box::till});

@@ -29,6 +29,19 @@ protected:
         w.enter("rqte", quantity);
         w.press("AJJOUTER>");
     }
+    /// The same, after a quantity that is refused as soon as it is left, as a sale line is.
+    static void addSmaller(Driver& w, const QString& price, const QString& refused, const QString& quantity)
+    {
+        w.enter("rpach", price);
+        w.enter("rqte", refused);
+        EXPECT_EQ(w.messages(), Texts({tooLarge}));
+        EXPECT_EQ(w.focus(), "rqte");
+        EXPECT_FALSE(w.isEnabled("AJJOUTER>"));
+        EXPECT_EQ(w.texts({"rpach", "rqte"}), Texts({price, refused})) << "what was typed stays";
+        w.snapshot("-refused-quantity");
+        w.enter("rqte", quantity);
+        w.press("AJJOUTER>");
+    }
 
     Texts lines(const Table<Line>& table) const
     {
@@ -65,22 +78,43 @@ TEST_F(LargePurchases, AVoucherAndAnOrderStoreTheRateOfAnyPriceThatItsFieldsHold
                 testing::Contains("UNITE|1.0|AUTRES|1|GRAND STOCK|-99999999.0|1000000.99|2|ATLAS|0.0|0||"));
 }
 
+TEST_F(LargePurchases, AVoucherAndAnOrderTakeAnAdvanceOfTenFigures)
+{
+    for (int time = 0; time < 2; ++time)
+        post(books, CashEntry{.op = op::in, .mont = 9'999'009'899.01_dh, .caisse = box::safe});
+    for (const QString window : {"achat", "bcomm"}) {
+        Driver w(addWindows, window, books);
+        start(w);
+        add(w, "1000000", "9999");
+        w.press("AUTRES");
+        w.pick("cards", "UNITE");
+        add(w, "9899.01", "1");
+        if (window == "bcomm") {
+            w.pick("orders", "1");
+            w.press("EXPLOITER");
+        }
+        w.enter("rav", "9999009899.01");
+        EXPECT_EQ(w.text("rmont"), "0.00");
+        w.snapshot("-large-advance");
+        w.press("VALIDER LE BON");
+        EXPECT_EQ(w.messages(), Texts()) << window.toStdString();
+    }
+    EXPECT_EQ(dump(books.atf, &Line::totgen, &Line::av, &Line::reste),
+              Texts(4, "9 999 009 899.01|9 999 009 899.01|0.00"));
+    EXPECT_EQ(dump(books.san, &CashEntry::op, &CashEntry::mont, &CashEntry::caisse),
+              Texts({"ENTREE|9 999 009 899.01|COFFRE FORT", "ENTREE|9 999 009 899.01|COFFRE FORT",
+                     "SORTIE|9 999 009 899.01|COFFRE FORT", "SORTIE|9 999 009 899.01|COFFRE FORT"}));
+    EXPECT_TRUE(books.amri.isEmpty());
+}
+
 TEST_F(LargePurchases, AVoucherRefusesALineOrATotalThatItsFieldsWouldNotHold)
 {
     Driver w(addWindows, "achat", books);
     start(w);
-    add(w, "1000000", "10000");
-    EXPECT_EQ(w.messages(), Texts({tooLarge}));
-    EXPECT_EQ(w.texts({"rpach", "rqte"}), Texts({"1000000.00", "10000"})) << "what was typed stays";
-    add(w, "1000000", "9999");
+    addSmaller(w, "1000000.00", "10000", "9999");
     w.pick("cards", "UNITE");
-    add(w, "2", "500000");
-    EXPECT_EQ(w.messages(), Texts({tooLarge}));
-    w.pick("cards", "UNITE");
-    w.enter("rpach", "1000000");
-    w.enter("rqte", "9999");
+    addSmaller(w, "2.00", "500000", "499999");
     w.snapshot("-large-line");
-    add(w, "2", "499999");
     EXPECT_EQ(w.text("rtotgen"), "9 999 999 998.00");
     w.enter("rav", "0");
     w.press("VALIDER LE BON");
@@ -95,14 +129,10 @@ TEST_F(LargePurchases, AnOrderRefusesALineOrATotalThatItsFieldsWouldNotHold)
     {
         Driver w(addWindows, "bcomm", books);
         start(w);
-        add(w, "1000000", "10000");
-        EXPECT_EQ(w.messages(), Texts({tooLarge}));
-        add(w, "1000000", "9999");
+        addSmaller(w, "1000000.00", "10000", "9999");
         w.press("AUTRES");
         w.pick("cards", "UNITE");
-        add(w, "2", "500000");
-        EXPECT_EQ(w.messages(), Texts({tooLarge}));
-        add(w, "2", "499998");
+        addSmaller(w, "2.00", "500000", "499998");
         EXPECT_EQ(dump(books.bn, &PurchaseOrder::mont), Texts({"9 999 999 996.00"}));
     }
     Driver w(addWindows, "bcomm", books);

@@ -415,7 +415,7 @@ TEST_F(Purchasing, ARateFreeVoucherHasItsOwnJournalAndTexts)
     EXPECT_EQ(books.chhal10.first().qte, 45);
 
     post(books, CashEntry{.op = op::out, .mont = 2000_dh});
-    EXPECT_FALSE(checkAdvance(books, Range::RateFree, 0_dh)) << "no advance needs no cash";
+    EXPECT_FALSE(checkAdvance(books, Range::RateFree, {})) << "no advance needs no cash";
 }
 
 TEST_F(Purchasing, AnOrderIsPrintedChangedAndExecuted)

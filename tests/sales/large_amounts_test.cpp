@@ -29,6 +29,14 @@ protected:
         w.pick("cards", "UNITE");
         w.pick("smallLots", lot);
     }
+    /// Takes the article from a lot at a typed price, and adds the line.
+    static void add(Driver& w, const QString& lot, const QString& price, const QString& quantity)
+    {
+        take(w, lot);
+        w.enter("rpv", price);
+        w.enter("rqte", quantity);
+        w.press("AJJOUTER>");
+    }
 
     /// Makes a table again with its rates 9 wide, as folders were made before, and keeps its records.
     template <class R> static void narrowRates(Table<R>& table, dbf::Columns<R> columns = R::columns())
@@ -107,6 +115,39 @@ TEST_F(LargeAmounts, AnInvoiceRefusesALineOrATotalThatItsFieldsWouldNotHold)
     EXPECT_EQ(journal(), Texts({"UNITE|10.00|-99 999 900.00|1 000 000.00|9999|9 999 000 000.00|9 999 999 998.00",
                                 "UNITE|20.00|-100.00|2.00|499999|999 998.00|9 999 999 998.00"}));
     EXPECT_EQ(dump(books.amr, &ClientEntry::mont), Texts({"9 999 999 998.00"}));
+}
+
+TEST_F(LargeAmounts, TheAmountPaidTakesEveryTotalAndNoRestThatTheJournalWouldNotHold)
+{
+    // An ordinary client: the amount paid comes preset with the total, and can be typed again as it is.
+    Driver w(addWindows, "facture", books);
+    w.type("\n\n");
+    w.key(Qt::Key_Right);
+    w.type("\nM. Idrissi\nX9\n");
+    w.key(Qt::Key_F7);
+    add(w, "10.00", "1000000", "9999");
+    add(w, "20.00", "9899.01", "1");
+    EXPECT_EQ(w.text("rav"), "9999009899.01");
+    w.enter("rav", "9999009899.01");
+    w.snapshot("-large-payment");
+    w.press("VALIDER LA FACTURE");
+    EXPECT_EQ(w.messages(), Texts());
+    EXPECT_EQ(dump(books.atf, &Line::totgen, &Line::av, &Line::reste),
+              Texts(2, "9 999 009 899.01|9 999 009 899.01|0.00"));
+    EXPECT_EQ(dump(books.san, &CashEntry::op, &CashEntry::mont), Texts({"ENTREE|9 999 009 899.01"}));
+
+    // A client with credit may pay more than he owes, but not so much more that the rest would not be stored.
+    w.type("\n\n\nA\n");
+    w.key(Qt::Key_F7);
+    add(w, "10.00", "1", "1");
+    w.enter("rav", "9999999999.99");
+    EXPECT_EQ(w.messages(), Texts({tooLarge}));
+    EXPECT_FALSE(w.isEnabled("VALIDER LA FACTURE"));
+    w.enter("rav", "1000000000");
+    w.press("VALIDER LA FACTURE");
+    EXPECT_EQ(w.messages(), Texts());
+    EXPECT_EQ(dump(books.atf, &Line::totgen, &Line::av, &Line::reste).last(), "1.00|1 000 000 000.00|-999 999 999.00");
+    EXPECT_EQ(dump(books.amr, &ClientEntry::op, &ClientEntry::mont), Texts({"CREDIT|-999 999 999.00"}));
 }
 
 TEST_F(LargeAmounts, AFolderOfNarrowerRatesKeepsWorkingAndRefusesWhatTheyWouldNotHold)

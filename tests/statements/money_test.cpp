@@ -1,4 +1,5 @@
 #include "history.h"
+#include "statements/position.h"
 
 namespace korvale::statements {
 namespace {
@@ -75,6 +76,40 @@ TEST_F(Shop, AShopWithoutRecordsIsWorthNothing)
         w.press("details-" + figure);
         EXPECT_THAT(w.reports().at(0), HasLine("Aucune ligne"));
     }
+}
+
+TEST_F(Shop, FiguresAsWideAsTheFieldsAreComputedWholeOrRefusedInFrench)
+{
+    // A lot of a foreign folder, of a face and a rate as wide as their fields go: its price passes 64 bits before it
+    // is divided, and is worth 100,000,099,979,999.9999 dirhams.
+    const Lot lot{
+        .nom = "LINGOT", .cat = 99'999'999.99_dh, .type = otherArticles, .taux = Rate::fromUnits(-9'999'999'999)};
+    books.frrk.append(lot);
+    books.frrk.updateFirst(dbf::everyRow, [](Lot& stored) { stored.qte = 1; });
+    {
+        Driver w(addWindows, "ras", books);
+        EXPECT_EQ(w.texts({"rvs", "rb3"}), Texts(2, "100 000 099 979 999.99"));
+        w.press("details-rvs");
+        EXPECT_THAT(w.reports().at(0), HasLine("LINGOT 99 999 999.99 -99 999 999.99 1 100 000 099 979 999.99"));
+    }
+    // Ten billion such lots are worth more than any amount holds.
+    books.frrk.updateFirst(dbf::everyRow, [](Lot& stored) { stored.qte = 9'999'999'999; });
+    EXPECT_THROW(financialPosition(books), TooLarge);
+
+    // So is a sale line of the largest price times the largest quantity, which no entry would have let through.
+    books.atf.append({.date = today(),
+                      .op = op::sale,
+                      .nom = "LINGOT",
+                      .cat = lot.cat,
+                      .type = otherArticles,
+                      .qte = 9'999'999'999,
+                      .pv = Money::fromUnits(999'999'999'999)});
+    Driver w(addWindows, "ben", books);
+    w.enter("rD1", shown(today()));
+    w.press("CONSULTER");
+    EXPECT_EQ(w.messages(), Texts({"Erreur: L'opération n'a pas abouti.\n\nUn montant ou un taux lu dans les tables "
+                                   "est trop grand pour être calculé."}));
+    EXPECT_TRUE(w.reports().empty());
 }
 
 TEST_F(Figures, StatisticsCountCancellationsAndOnlyTheExpressCardsOfTheFirstThreeOperators)

@@ -173,7 +173,8 @@ private:
     {
         const Money price = byPrice() ? rpach_->value() : priceAt(card_.cat, rtaux_->value());
         const Cost cost = stock_.isRated() ? Cost(rtaux_->value()) : Cost(price);
-        stock_.setInitial(Stock::key(card_, cost), price, rqte1_->value(), rqte2_->value());
+        if (refused(stock_.setInitial(Stock::key(card_, cost), price, rqte1_->value(), rqte2_->value())))
+            return;
         reset();
         focusOn(cards_.list);
     }

@@ -25,10 +25,7 @@ AllotmentWindow::AllotmentWindow(Books& books, Desk desk, const QString& caption
     entry_.check = [this](const Line& line) { return counter_.checkLine(rdate_->value(), line); };
     entry_.add = [this](const Line& line) { record(line); };
     allotments_->setAside();
-    payment_->rav->onLeave([this] {
-        payment_->settle();
-        startAt(validate_);
-    });
+    payment_->onPaid(books_.atf, validate_);
     closePayment();
 }
 

@@ -25,10 +25,7 @@ public:
         };
         entry_.add = [this](const Line& line) { addLine(line); };
         lines_->onPick([this](const Line& line) { removeCard(line.nom); });
-        payment_->rav->onLeave([this] {
-            payment_->settle();
-            startAt(validate_);
-        });
+        payment_->onPaid(books_.atf, validate_);
 
         QWidget* invoice = group("Facture", form({{"DATE DU", rdate_}, {"FACTURE N°", rnumf_}}));
         QWidget* client = group("Client", form({{"CLIENT.........................................", rcli_},

@@ -8,7 +8,7 @@ namespace korvale::purchasing {
 Report orderReport(const Books& books, const PurchaseOrder& order)
 {
     const std::vector<Line> lines = orderLines(books, order.num);
-    const Money total = sumOf(lines, &Line::tot);
+    const Money total = sales::totalOf(lines);
     const auto designation = [](const Line& line) { return line.off == yes ? line.nom + " (OFFRE)" : line.nom; };
 
     Report report =

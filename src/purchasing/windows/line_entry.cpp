@@ -20,9 +20,8 @@ LineEntry::LineEntry(Books& books, Range range)
     : range_(range), books_(books), stock_(books, range), cards_(books, range, cardColumns(range))
 {
     const auto addLine = [this] {
-        const Line line = !reloaded_ && roff_->value() == Offered ? offered(pricedLine()) : pricedLine();
-        if (!refused(checkAddition(books_, range_, listed(), line)))
-            add(line);
+        if (!refused(checkLine()))
+            add(line());
     };
     add_ = new Button("AJJOUTER>", addLine, Role::Confirm);
     cards_.familyPressed = [this](const QString& family) {
@@ -96,6 +95,16 @@ Line LineEntry::pricedLine() const
                           : lineAtRate(card_, rates_->rateFor(card_.type), rqte_->value());
 }
 
+Line LineEntry::line() const
+{
+    return !reloaded_ && roff_->value() == Offered ? offered(pricedLine()) : pricedLine();
+}
+
+Verdict LineEntry::checkLine() const
+{
+    return checkAddition(books_, range_, listed(), line());
+}
+
 void LineEntry::showLine()
 {
     const Line line = pricedLine();
@@ -141,7 +150,7 @@ void LineEntry::priceLeft()
 {
     showLine();
     // The quantity is tested once it is typed again.
-    if (refused(checkStorable(books_, range_, withQuantity(pricedLine(), 0))))
+    if (refused(checkFits(books_, range_, withQuantity(pricedLine(), 0))))
         return disable(rqte_, add_);
     // With rates, a price of 0 is a rate of 100 %; a rate-free article is never free.
     if (isRated() || !rpach_->isZero())
@@ -153,6 +162,10 @@ void LineEntry::priceLeft()
 void LineEntry::quantityLeft()
 {
     showLine();
+    disable(add_);
+    // As a sale line is: refused here rather than once it is added.
+    if (refused(checkLine()))
+        return;
     enableIf(!rqte_->isZero(), add_);
     resume();
 }

@@ -37,6 +37,10 @@ private:
     bool isRated() const { return range_ == Range::Rated; }
     bool isPriceTyped() const { return !isRated() || card_.type == otherArticles; }
     Line pricedLine() const;
+    /// The line that the adding button would add, bought or offered.
+    Line line() const;
+    /// Refuses that line, or the document's total with it, if they would not be stored whole.
+    Verdict checkLine() const;
     void showLine();
     void dropCard();
     void pickCard(const Card& card);

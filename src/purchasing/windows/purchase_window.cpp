@@ -52,7 +52,7 @@ void PurchaseWindow::lineAdded()
 {
     const std::vector<Line> all = lines();
     lines_->fill(all);
-    payment_->setTotal(sumOf(all, &Line::tot));
+    payment_->setTotal(sales::totalOf(all));
     entry_.clear();
     disable(rdate_, rbia_, new_);
 }
@@ -61,7 +61,7 @@ void PurchaseWindow::listLines()
 {
     const std::vector<Line> all = lines();
     lines_->fill(all);
-    payment_->set({sumOf(all, &Line::tot), payment_->rav->value()});
+    payment_->set({sales::totalOf(all), payment_->rav->value()});
 }
 
 void PurchaseWindow::reset()
@@ -105,7 +105,7 @@ void PurchaseWindow::supplierLeft()
 void PurchaseWindow::advanceLeft()
 {
     disable(validate_);
-    if (refused(checkAdvance(books_, range_, payment_->rav->value())))
+    if (refused(checkAdvance(books_, range_, payment_->amounts())))
         return;
     payment_->settle();
     startAt(validate_);

@@ -11,7 +11,7 @@ Report documentReport(Books& books, const QString& layout, Side side, const std:
     const Paper paper = layout == "tiquet" ? Paper::Ticket : layout == "facturep" ? Paper::A5 : Paper::A4;
     const Line& head = lines.front();
     const std::vector<Line> articles = fillPrintBuffer(books, side, lines);
-    const Amounts amounts{sumOf(articles, &Line::tot), paid};
+    const Amounts amounts{totalOf(articles), paid};
     const QString unit = ' ' + currency(books);
 
     Report report =

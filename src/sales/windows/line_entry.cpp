@@ -125,7 +125,7 @@ void LineEntry::priceLeft()
     if (stock_.isRated()) {
         rtaux->set(rateOf(card_.cat, rpv_->value()));
         // The quantity is tested once it is typed again.
-        if (refused(checkStorable(journal_, Line{.op = op::sale, .taux = rtaux->value()})))
+        if (refused(checkFits(journal_, Line{.op = op::sale, .taux = rtaux->value()}, {})))
             return;
     } else if (rpv_->isZero() ||
                (Cost(rpv_->value()) < rpach_->value() &&

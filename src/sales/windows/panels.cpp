@@ -56,6 +56,17 @@ void PaymentBox::clear()
     disable(rav);
 }
 
+void PaymentBox::onPaid(const Table<Line>& journal, Button* validate)
+{
+    rav->onLeave([this, &journal, validate] {
+        disable(validate);
+        if (refused(checkPayment(journal, Side::Client, amounts())))
+            return;
+        settle();
+        startAt(validate);
+    });
+}
+
 CancellationSearch::CancellationSearch(Books& books, Range range, Side side)
     : books_(books), journal_(books.journal(range)), side_(side),
       rann_(new Tick("rann", side == Side::Client ? "Annuler une facture" : "Annuler un bon d'achat",

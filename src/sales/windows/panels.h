@@ -28,8 +28,12 @@ public:
     void settle() { set(amounts()); }
     /// All three to 0, and the amount paid disabled.
     void clear();
+    /// Leaving the amount paid of a sale shows the rest and goes on to `validate`, unless the journal would not store
+    /// them.
+    void onPaid(const Table<Line>& journal, Button* validate);
 
-    MoneyField* const rav = new MoneyField("rav");
+    /// Any amount that a total can reach.
+    MoneyField* const rav = new MoneyField("rav", 10);
 
 private:
     MoneyField* rtotgen_ = prominent(new MoneyField("rtotgen", 9));

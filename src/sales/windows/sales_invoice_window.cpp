@@ -33,10 +33,7 @@ public:
         if (isRated())
             entry_.offerTransfer();
         lines_->onPick([this](const Line& line) { removeCard(line.nom); });
-        payment_->rav->onLeave([this] {
-            payment_->settle();
-            startAt(validate_);
-        });
+        payment_->onPaid(books_.journal(range_), validate_);
         search_->opened = [this] { reset(); };
         search_->found = [this](const Document& invoice) { return display(invoice); };
         search_->cancel = [this](const Document& invoice) { cancel(invoice); };
