@@ -112,7 +112,12 @@ Button::Button(const QString& caption, Action action, Role role) : QPushButton(c
 Tick::Tick(const QString& name, const QString& caption, Action action) : QCheckBox(caption)
 {
     setObjectName(name);
-    connect(this, &QCheckBox::clicked, this, [this, action] { act(this, action); });
+    connect(this, &QCheckBox::clicked, this, [this, action](bool checked) {
+        // A tick that cannot act yet stays as it was.
+        if (!BaseWindow::of(this)->settle(this))
+            return setChecked(!checked);
+        act(this, action);
+    });
 }
 
 void Cluster::takeFocus()
@@ -128,6 +133,7 @@ void Cluster::step(QAbstractButton* from, int step)
 
 void Cluster::mark(int index)
 {
+    lastMarked_ = index;
     for (int i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setChecked(i == index);
 }
@@ -147,6 +153,8 @@ Choice::Choice(const QString& name, const QStringList& captions, Qt::Orientation
         auto* option = new QRadioButton(caption);
         option->setAutoExclusive(false);
         connect(option, &QRadioButton::clicked, this, [this, index = int(buttons_.size())] {
+            if (!BaseWindow::of(this)->settle(this))
+                return mark(lastMarked_);
             mark(index);
             act(this, rule_, BaseWindow::Then::Continue);
         });
@@ -170,6 +178,8 @@ FamilyBar::FamilyBar(std::function<void(const QString&)> pressed, const QStringL
         const int index = int(buttons_.size());
         auto* button = new FamilyButton(family, index);
         connect(button, &QAbstractButton::clicked, this, [=, this] {
+            if (!BaseWindow::of(this)->settle(this))
+                return;
             mark(index);
             button->setFocus();
             act(this, [&] { pressed(family); });

@@ -82,6 +82,7 @@ protected:
     int marked() const;
 
     QList<QAbstractButton*> buttons_;
+    int lastMarked_ = -1; ///< as the program or the user last marked it
 };
 
 /// Options, numbered from 1; 0 is none. Choosing one, even the same again, runs the rule and moves on.

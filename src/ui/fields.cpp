@@ -262,6 +262,9 @@ void Picker::onChoose(Action rule)
     chosen_ = rule;
     connect(this, &QComboBox::activated, this, [this, rule] {
         typedChoice_ = false;
+        // A pick that cannot be made yet is undone, as any other control that cannot act stays as it was.
+        if (!BaseWindow::of(this)->settle(this))
+            return restore();
         if (BaseWindow::of(this)->act(this, rule, BaseWindow::Then::Stay))
             accept();
     });

@@ -261,18 +261,28 @@ QWidget* BaseWindow::home() const
 
 void BaseWindow::take(QWidget* control)
 {
-    current_ = control;
+    hold(control);
     if (auto* ours = dynamic_cast<Control*>(control))
         ours->takeFocus();
     else if (control)
         control->setFocus();
 }
 
+void BaseWindow::hold(QWidget* control)
+{
+    if (control != current_)
+        settled_ = nullptr;
+    current_ = control;
+}
+
 bool BaseWindow::act(QWidget* control, const Action& action, Then then)
 {
     control = controlAt(control);
-    if (!settle(control))
-        return false;
+    return settle(control) && run(control, action, then);
+}
+
+bool BaseWindow::run(QWidget* control, const Action& action, Then then)
+{
     wanted_ = nullptr;
     refused_ = false;
     const bool done = guarded(action) && !refused_;
@@ -296,6 +306,12 @@ bool BaseWindow::act(QWidget* control, const Action& action, Then then)
         next = control;
     if (isUsable(wanted_) && then != Then::MoveBack)
         next = wanted_;
+    // A button's refusal that gives the focus to a field refuses what it holds: what is typed next goes there, and a
+    // start puts it back without a word.
+    if (!done && refused_ && dynamic_cast<Button*>(control) && next == wanted_ && dynamic_cast<Field*>(next)) {
+        refusedField_ = next;
+        refusedState_ = stateOf(next);
+    }
     take(isUsable(next) ? next : home());
     return done;
 }
@@ -304,28 +320,35 @@ bool BaseWindow::leave(QWidget* control, Then then)
 {
     auto* field = dynamic_cast<Field*>(control);
     const bool runs = field && isUsable(control);
-    const bool done = act(
+    const bool done = run(
         control, [=] { runs ? field->leave() : void(); }, then);
-    if (done && runs)
+    if (done && runs) {
         field->accept();
+        settled_ = control;
+    }
     return done;
+}
+
+Field* BaseWindow::unsettled() const
+{
+    auto* field = dynamic_cast<Field*>(current_.data());
+    const bool refusedAsItIs = current_ == refusedField_ && stateOf(current_) == refusedState_;
+    return field && !refusedAsItIs && (field->isPending() || settled_ != current_) ? field : nullptr;
 }
 
 bool BaseWindow::settle(QWidget* control)
 {
-    const auto* button = dynamic_cast<const Button*>(control);
-    if (!button)
-        return true;
     for (QWidget* other : controls()) {
         auto* field = dynamic_cast<Field*>(other);
-        if (!field || !field->isPending())
+        if (!field || other == control || !field->isPending())
             continue;
-        if (button->startsOver() || !isUsable(other))
+        if (startsOver(control, other) || !isUsable(other))
             field->restore();
         else if (!leave(other, Then::Stay) || isHidden())
             return false;
     }
-    return true;
+    // A rule may have closed the control meanwhile.
+    return control && control->isEnabled() && control->isVisibleTo(this);
 }
 
 bool BaseWindow::eventFilter(QObject* object, QEvent* event)
@@ -353,15 +376,35 @@ bool BaseWindow::eventFilter(QObject* object, QEvent* event)
     case QEvent::FocusIn:
         // Qt hands the focus to what is clicked before the press arrives; the field in hand must outlast that.
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
-            current_ = controlAt(widget);
+            hold(controlAt(widget));
         return false;
     default:
         return false;
     }
 }
 
+bool BaseWindow::mnemonicPressed(const QKeyEvent& event)
+{
+    if (event.modifiers() != Qt::AltModifier)
+        return false;
+    // Qt passes by the underlined letter of a grey button; it may be grey only until the field in hand is left.
+    const QKeySequence pressed(event.keyCombination());
+    for (QWidget* control : controls()) {
+        auto* button = dynamic_cast<Button*>(control);
+        if (!button || button->isEnabled() || !button->isVisibleTo(this) ||
+            QKeySequence::mnemonic(button->text()) != pressed)
+            continue;
+        if (unsettled() && leave(current_, Then::Stay) && !isHidden() && button->isEnabled())
+            button->click();
+        return true;
+    }
+    return false;
+}
+
 bool BaseWindow::keyPressed(QWidget* widget, const QKeyEvent& event)
 {
+    if (mnemonicPressed(event))
+        return true;
     QWidget* control = controlAt(widget);
     auto* button = qobject_cast<QAbstractButton*>(widget);
     switch (event.key()) {
@@ -418,19 +461,37 @@ bool BaseWindow::mousePressed(QWidget* widget, const QMouseEvent* event)
     const std::optional<QString> pressedOn = list ? list->recordAt(at) : std::nullopt;
     if (list)
         list->notePress(event ? event->timestamp() : 0, pressedOn);
-    // A click on a label, on the bare window or on what is disabled leaves the focus where it is: only Enter and Tab
-    // move on without a control to go to. An empty list still takes a double click.
-    if (clicked == left || !clicked || !clicked->isEnabled() || (!list && !isUsable(clicked)))
+    if (clicked == left || !clicked)
         return false;
-    bool goesOn = true;
+    auto* const field = dynamic_cast<Field*>(left);
     interrupted_ = false;
-    if (auto* field = dynamic_cast<Field*>(left); field && startsOver(clicked, left)) {
+    bool goesOn = true;
+    if (!clicked->isEnabled()) {
+        // A control may be grey only because the field in hand has not been left: it is left as Enter would leave
+        // it, and the click goes on if that opened the control. A click on a button that stays grey changes
+        // nothing else; one on a field that stays grey goes where leaving goes.
+        if (!unsettled())
+            return false;
+        const bool toField = dynamic_cast<Field*>(clicked) != nullptr;
+        if (!leave(left, toField ? Then::Continue : Then::Stay) || isHidden())
+            return true;
+        if (!clicked->isEnabled()) {
+            // What is typed next still goes into the field, whatever its rule would have gone on to.
+            if (!toField)
+                take(left);
+            return true;
+        }
+    } else if (!list && !isUsable(clicked)) {
+        // A click on a label, on the bare window or on a read-only field leaves the focus where it is: only Enter and
+        // Tab move on without a control to go to. An empty list still takes a double click.
+        return false;
+    } else if (field && startsOver(clicked, left)) {
         // What the start drops is not left on screen as if it stood.
         if (!dynamic_cast<Button*>(clicked))
             field->restore();
     } else if (field) {
-        // After a refusal the user may still go and mend another field, but no button that would act on it does.
-        const bool acts = dynamic_cast<Button*>(clicked) != nullptr;
+        // After a refusal the user may still go and mend another field, but nothing that would act on it acts.
+        const bool acts = !dynamic_cast<Field*>(clicked) && !list;
         goesOn = leave(left, Then::Continue) || (!acts && field->isWellFormed());
     }
     if (!goesOn || isHidden())
@@ -438,13 +499,13 @@ bool BaseWindow::mousePressed(QWidget* widget, const QMouseEvent* event)
     if (list && list->recordAt(at) != pressedOn) {
         // Leaving the field has refilled the list, and the row under the pointer is not the one the user pressed on:
         // the list takes the focus, but no row.
-        current_ = list;
+        hold(list);
         list->setFocus();
         return true;
     }
     if (list) {
         // The press lights the row under the pointer, or none below the rows.
-        current_ = list;
+        hold(list);
         list->setFocus();
     } else if (isUsable(clicked)) {
         take(clicked);
@@ -459,7 +520,8 @@ bool BaseWindow::mousePressed(QWidget* widget, const QMouseEvent* event)
 }
 
 /// A button that starts over, cancels or goes back drops what the field holds. So do, after the field was just
-/// refused, an operator and a page, and a pick in a list that comes before the field, which start the line again.
+/// refused, an operator and a page, and a pick in a list, a drop-down or a choice that comes before the field, which
+/// start the line again.
 bool BaseWindow::startsOver(QWidget* clicked, QWidget* left) const
 {
     if (const auto* button = dynamic_cast<const Button*>(clicked))
@@ -469,7 +531,9 @@ bool BaseWindow::startsOver(QWidget* clicked, QWidget* left) const
     if (dynamic_cast<const FamilyBar*>(clicked) || qobject_cast<const QTabBar*>(clicked))
         return true;
     const std::vector<QWidget*> all = controls();
-    return dynamic_cast<const Grid*>(clicked) && std::ranges::find(all, clicked) < std::ranges::find(all, left);
+    const bool picks = dynamic_cast<const Grid*>(clicked) || dynamic_cast<const Picker*>(clicked) ||
+                       dynamic_cast<const Choice*>(clicked);
+    return picks && std::ranges::find(all, clicked) < std::ranges::find(all, left);
 }
 
 void Window::markRange(Range range)

@@ -6,6 +6,10 @@
 // - A field holds either what its rule accepted (or the program put there), or what the user changed since: the
 //   latter is never booked. A button that goes on first runs, in the window's order, the rule of every field whose
 //   text is not accepted, and acts only if each accepts; a Non to a rule's question is a refusal like any other.
+// - Every control that acts (a button by mouse, key or underlined letter, a tick, a choice, an operator, a page, a
+//   pick in a list or a drop-down) takes one step: the fields in hand are settled, the control is checked again, and
+//   only then does it act. A button or a field that is grey only because the field in hand was not left yet acts once
+//   leaving that field has opened it, as Enter followed by the click would.
 // - A click on a button that starts over, cancels or goes back is no leaving: the rule does not run, and the fields
 //   are put back to what was accepted. Nor, after the field in hand was refused, is a press on an operator, on a
 //   page, or on a list that comes before the field: the pick starts the line again.
@@ -51,6 +55,11 @@ public:
     /// Gives the focus back to the control in hand.
     void refocus() { take(current_); }
 
+    /// Before a control acts, each field that holds what its rule has not accepted is settled, in the window's order:
+    /// a control that starts over puts it back, any other runs its rule. True when every rule accepted and the control
+    /// can still be used.
+    bool settle(QWidget* control);
+
 protected:
     QString heading() const { return heading_->text(); }
     void setHeading(const QString& heading);
@@ -84,10 +93,15 @@ private:
     /// Shows the footer while it has something to show.
     void fitFooter();
     void take(QWidget* control);
+    /// The control is in hand from now on.
+    void hold(QWidget* control);
+    /// Runs an action of a control whose fields are settled, and places the focus.
+    bool run(QWidget* control, const Action& action, Then then);
     bool leave(QWidget* control, Then then);
-    /// Before a button acts, each field that holds what its rule has not accepted is settled, in the window's order:
-    /// a button that starts over puts it back, any other runs its rule and acts only if every one accepts.
-    bool settle(QWidget* control);
+    /// A key that names a grey button by its underlined letter.
+    bool mnemonicPressed(const QKeyEvent& event);
+    /// The field in hand, while it has not been left since it took the focus or has changed since it was left.
+    Field* unsettled() const;
     bool keyPressed(QWidget* widget, const QKeyEvent& event);
     bool mousePressed(QWidget* widget, const QMouseEvent* event);
     bool startsOver(QWidget* clicked, QWidget* left) const;
@@ -99,6 +113,7 @@ private:
     Button* back_;
 
     QPointer<QWidget> current_; ///< the control in hand
+    QPointer<QWidget> settled_; ///< the field in hand, once it has been left and has kept the focus
     QPointer<QWidget> wanted_;  ///< where the running action has put the focus
     QPointer<QLineEdit> clickedInto_;
     QPointer<QWidget> refusedField_; ///< the field whose rule said no when it was last left

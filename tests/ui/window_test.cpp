@@ -76,17 +76,19 @@ TEST_F(Kit, LeavingRunsTheRuleOnceAndThenChoosesTheNextControl)
 TEST_F(Kit, AClickOnWhatCannotTakeTheFocusLeavesItWhereItIs)
 {
     w.type("ali");
+    QTest::mouseClick(w.window()->findChild<QLabel*>(), Qt::LeftButton);
+    QTest::mouseClick(w.find("RETOUR")->parentWidget(), Qt::LeftButton, {}, {4, 4});
+    EXPECT_EQ(w.focus(), "name");
+    EXPECT_EQ(log, Texts()) << "no label nor the bare window is leaving";
+    // A grey button is first a reason to leave the name, which could have opened it; it stays grey.
     for (const char* nothing : {"SAVE", "amount"}) {
         w.click(nothing);
         EXPECT_EQ(w.focus(), "name") << nothing << " is disabled";
     }
-    QTest::mouseClick(w.window()->findChild<QLabel*>(), Qt::LeftButton);
-    QTest::mouseClick(w.find("RETOUR")->parentWidget(), Qt::LeftButton, {}, {4, 4});
-    EXPECT_EQ(w.focus(), "name");
-    EXPECT_EQ(log, Texts()) << "nor is any of these leaving";
+    EXPECT_EQ(log, Texts({"name"})) << "once";
+    EXPECT_EQ(w.text("name"), "ali");
     w.type("\t");
     EXPECT_EQ(w.focus(), "box");
-    EXPECT_EQ(log, Texts({"name"}));
 }
 
 TEST_F(Kit, MessagesAndOtherWindowsAreNotLeaving)
@@ -343,6 +345,187 @@ TEST(Refusals, AButtonThatGoesOnRunsTheRuleAndANonIsARefusal)
     w.pick("lots", "1");
     EXPECT_EQ(w.messages(), Texts({"ATTENTION: DEFICIT ?"})) << "the pick after a Non asks nothing";
     EXPECT_EQ(log, Texts({"lot 2", "quantity", "lot 1"}));
+}
+
+/// A chain of numbers, each grey until the one before it is left with a value other than 0. A and B refuse more than
+/// 5 and ask about a 4, as a rate asks about a deficit; OK refuses a C of 9, and gives C the focus.
+class Chain : public BaseWindow {
+public:
+    explicit Chain(Texts& log) : BaseWindow("CHAINE")
+    {
+        auto* box = new Picker("box", box::both);
+        auto* a = new WholeField("a");
+        auto* b = new WholeField("b");
+        auto* c = new WholeField("c");
+        auto* tick = new Tick("tick", "COCHE", [&log] { log << "tick"; });
+        auto* ok = addButton("&OK", Role::Confirm, [=, &log] {
+            if (c->value() == 9) {
+                focusOn(c);
+                return refuse("Attention", "neuf");
+            }
+            log << "ok " + digits(a->value()) + digits(b->value()) + digits(c->value());
+        });
+        setBody(down({form({{"CAISSE", box}, {"A", a}, {"B", b}, {"C", c}}), tick}));
+        disable(b, c, ok);
+        box->onChoose([&log] { log << "box"; });
+        const auto chain = [&log](WholeField* field, QWidget* next, const QString& name, Whole most) {
+            field->onLeave([=, &log] {
+                log << name;
+                if (field->value() > most)
+                    return refuse("Attention", "trop");
+                if (field->value() == 4 && !ask("Attention", "quatre ?"))
+                    return;
+                enableIf(field->value() != 0, next);
+            });
+        };
+        chain(a, b, "a", 5);
+        chain(b, c, "b", 5);
+        chain(c, ok, "c", 9);
+    }
+};
+
+class Clicks : public testing::Test {
+protected:
+    Texts log;
+    Driver w{std::make_unique<Chain>(log)};
+};
+
+TEST_F(Clicks, AFieldTypedThenAGreyFieldClickedMovesThereOnceItsRuleAccepts)
+{
+    // Refused on the click: said once, and the focus stays.
+    w.click("a");
+    w.type("9");
+    w.click("b");
+    EXPECT_EQ(w.messages(), Texts({"Attention: trop"}));
+    EXPECT_EQ(w.focus(), "a");
+    EXPECT_FALSE(w.isEnabled("b"));
+
+    w.type("3");
+    w.click("b");
+    EXPECT_EQ(w.focus(), "b");
+    w.type("2");
+    EXPECT_EQ(w.texts({"a", "b"}), Texts({"3", "2"})) << "nothing typed goes on into the field left";
+    w.click("c");
+    w.type("7");
+    w.click("OK");
+    EXPECT_EQ(log, Texts({"a", "a", "b", "c", "ok 327"}));
+    EXPECT_TRUE(w.messages().isEmpty());
+}
+
+TEST_F(Clicks, AClickOnAFieldStillGreyGoesWhereLeavingGoes)
+{
+    w.click("a");
+    w.type("0");
+    w.click("c");
+    EXPECT_EQ(log, Texts({"a"}));
+    EXPECT_FALSE(w.isEnabled("b"));
+    EXPECT_EQ(w.focus(), "COCHE") << "as Enter would";
+    EXPECT_EQ(w.text("a"), "0");
+}
+
+TEST(Click, ADropDownPickedWithTheMouseIsLeftByAClickOnTheFieldItOpens)
+{
+    // The pick runs the choice's rule; the click on A, grey until the drop-down is left, then leaves it.
+    struct Opened : BaseWindow {
+        Picker* box = new Picker("box", box::both);
+        WholeField* amount = new WholeField("amount");
+        Opened() : BaseWindow("")
+        {
+            setBody(form({{"CAISSE", box}, {"MONTANT", amount}}));
+            disable(amount);
+            box->onChoose([] {});
+            box->onLeave([this] { enable(amount); });
+        }
+    };
+    Driver opened(std::make_unique<Opened>());
+    opened.choose("box", "CAISSE");
+    opened.click("amount");
+    EXPECT_EQ(opened.focus(), "amount");
+    opened.type("12");
+    EXPECT_EQ(opened.text("amount"), "12");
+}
+
+TEST_F(Clicks, AValueTypedThenAGreyButtonActsOnceByClickMnemonicOrSpace)
+{
+    w.type("\n1\n2\n3");
+    w.click("OK");
+    EXPECT_EQ(log, Texts({"a", "b", "c", "ok 123"}));
+
+    w.enter("c", "0");
+    EXPECT_FALSE(w.isEnabled("OK"));
+    w.click("c");
+    w.type("4");
+    w.answer(true);
+    w.key(Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.size() == 7; }));
+    QTest::qWait(150);
+    EXPECT_EQ(log.mid(4), Texts({"c", "c", "ok 124"}));
+
+    w.click("c");
+    w.type("5\t\t");
+    EXPECT_EQ(w.focus(), "OK");
+    w.key(Qt::Key_Space);
+    EXPECT_EQ(log.mid(7), Texts({"c", "ok 125"}));
+    EXPECT_EQ(w.messages(), Texts({"Attention: quatre ?"}));
+}
+
+TEST_F(Clicks, AGreyButtonClickedOverARefusalOrAValueThatKeepsItGreyDoesNothingElse)
+{
+    w.type("\n1\n");
+    w.type("8");
+    w.click("OK");
+    EXPECT_EQ(w.messages(), Texts({"Attention: trop"}));
+    EXPECT_EQ(w.focus(), "b");
+    w.key(Qt::Key_A, Qt::ControlModifier);
+    w.type("0");
+    w.click("OK");
+    EXPECT_EQ(log, Texts({"a", "b", "b"}));
+    EXPECT_EQ(w.text("b"), "0") << "the accepted value stays";
+    EXPECT_EQ(w.focus(), "b");
+    EXPECT_FALSE(w.isEnabled("OK"));
+}
+
+TEST_F(Clicks, ARefusalAtAButtonGivesTheFocusToTheFieldItNames)
+{
+    w.type("\n1\n2\n9");
+    w.click("OK");
+    EXPECT_EQ(w.messages(), Texts({"Attention: neuf"}));
+    EXPECT_EQ(w.focus(), "c");
+    w.choose("box", "CAISSE");
+    EXPECT_TRUE(w.messages().isEmpty()) << "a pick above starts it over without a word";
+    w.click("c");
+    w.type("6");
+    w.press("OK");
+    EXPECT_EQ(log, Texts({"a", "b", "c", "box", "c", "ok 126"}));
+}
+
+TEST_F(Clicks, ATickWhoseSettlingMeetsANonOrARefusalStaysAsItWas)
+{
+    w.type("\n1\n4");
+    w.answer(false);
+    w.click("tick");
+    w.type("9");
+    w.click("tick");
+    auto* tick = qobject_cast<QCheckBox*>(w.find("tick"));
+    EXPECT_FALSE(tick->isChecked());
+    EXPECT_EQ(log, Texts({"a", "b", "b"}));
+    EXPECT_EQ(w.messages(), Texts({"Attention: quatre ?", "Attention: trop"}));
+    w.key(Qt::Key_A, Qt::ControlModifier);
+    w.type("2");
+    w.click("tick");
+    EXPECT_TRUE(tick->isChecked());
+    EXPECT_EQ(log.mid(3), Texts({"b", "tick"}));
+}
+
+TEST_F(Clicks, APickInADropDownAboveARefusedFieldStartsItOverSilently)
+{
+    w.type("\n3\n");
+    w.type("9\n");
+    EXPECT_EQ(w.messages(), Texts({"Attention: trop"}));
+    w.choose("box", "COFFRE FORT");
+    EXPECT_TRUE(w.messages().isEmpty());
+    EXPECT_EQ(w.text("b"), "0");
+    EXPECT_EQ(log, Texts({"a", "b", "box"}));
 }
 
 /// Types at a person's pace, with a longer pause at each blank than Qt's own search allows.

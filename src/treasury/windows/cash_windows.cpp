@@ -64,6 +64,9 @@ private:
 
     void record() override
     {
+        // The balance may have changed since the amount was left; a new amount is what the user types next.
+        if (kind_ == Expense && refused(checkExpense(books_, rcaisse_->value(), rmont_->value())))
+            return focusOn(rmont_);
         const CashOperation operation{rdate_->value(), rcaisse_->value(), rmont_->value(), robs_->value()};
         if (!refused(kind_ == Entry ? recordCashEntry(books_, operation) : recordExpense(books_, operation)))
             disable(rdate_, rcaisse_, rmont_, robs_, save_);
