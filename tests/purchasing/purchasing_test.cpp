@@ -553,5 +553,31 @@ TEST_F(Purchasing, TheEarlierReturnSendsBackPartOfOneLineAndClosesTheVoucher)
     EXPECT_TRUE(sales::Return(books, voucher(1)).checkOpen());
 }
 
+TEST_F(Purchasing, AValueTypedThenAGreyControlClickedIsBookedAsTyped)
+{
+    const auto typed = [&](const Table<Line>& journal) {
+        return dump(journal, &Line::nom, &Line::pach, &Line::qte, &Line::totgen, &Line::av, &Line::reste);
+    };
+    {
+        Driver w(addWindows, "achat", books);
+        w.type("\n\nA\n\n\n12");
+        w.click("AJJOUTER>");
+        EXPECT_EQ(w.focus(), "rav");
+        w.type("100");
+        w.click("VALIDER LE BON");
+        EXPECT_EQ(typed(books.atf), Texts({"JAWAL 10|9.40|12|112.80|100.00|12.80"}));
+    }
+    Driver w(addWindows, "achat10", books);
+    w.type("\n\nA\n\n12");
+    w.click("rqte");
+    w.type("10");
+    EXPECT_EQ(w.texts({"rpach", "rqte"}), Texts({"12.00", "10"}));
+    w.click("AJJOUTER>");
+    w.type("100");
+    w.click("VALIDER LE BON");
+    EXPECT_EQ(typed(books.atf10), Texts({"CABLE USB|12.00|10|120.00|100.00|20.00"}));
+    EXPECT_TRUE(w.messages().isEmpty());
+}
+
 } // namespace
 } // namespace korvale::purchasing

@@ -688,5 +688,51 @@ TEST(AmountInWords, KeepsTheBlanksOfItsEmptyGroups)
         EXPECT_EQ(lchif(amount), words);
 }
 
+TEST_F(Sales, AValueTypedThenAGreyControlClickedActsOnTheValueTyped)
+{
+    Driver w(addWindows, "facture", books);
+    w.type("\n\n");
+    w.key(Qt::Key_Right);
+    w.type("\nM. Idrissi\nX9\n\n\n\n");
+    // Each control is grey until the field before it is left: the click leaves it, then acts.
+    w.type("4");
+    w.click("rqte");
+    w.type("3");
+    EXPECT_EQ(w.texts({"rtaux", "rqte"}), Texts({"4.00", "3"}));
+    w.click("AJJOUTER>");
+    EXPECT_EQ(w.rows("lines").size(), 1);
+    EXPECT_EQ(w.text("rtotgen"), "28.80");
+    w.click("VALIDER LA FACTURE");
+    EXPECT_EQ(dump(books.atf, &Line::nom, &Line::taux, &Line::pv, &Line::qte, &Line::totgen, &Line::av),
+              Texts({"JAWAL 10|4.00|9.60|3|28.80|28.80"}));
+
+    // A credit client's advance, typed and never left.
+    w.press("NOUVELLE FACTURE");
+    w.type("\n\nA\n\n\n\n3\n\n");
+    w.key(Qt::Key_F3);
+    w.type("\n\n2");
+    w.click("AJJOUTER>");
+    EXPECT_EQ(w.focus(), "rav");
+    w.type("20");
+    w.click("VALIDER LA FACTURE");
+    EXPECT_EQ(dump(books.atf, &Line::numf, &Line::nom, &Line::qte, &Line::totgen, &Line::av, &Line::reste).mid(1),
+              Texts({"2|JAWAL 10|3|123.80|20.00|103.80", "2|INWI 50|2|123.80|20.00|103.80"}));
+    EXPECT_TRUE(w.messages().isEmpty());
+}
+
+TEST_F(Sales, ATickWhoseSettlingIsAnsweredNonLeavesTheInvoiceBeingTyped)
+{
+    Driver w(addWindows, "facture", books);
+    w.type("\n\n");
+    w.key(Qt::Key_Right);
+    w.type("\nM. Idrissi\nX9\n\n\n\n6");
+    w.answer(false);
+    w.click("rann");
+    EXPECT_EQ(w.messages(), Texts({deficit}));
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(w.find("rann"))->isChecked());
+    EXPECT_EQ(w.texts({"rcli", "rtaux"}), Texts({"M. Idrissi", "6.00"}));
+    EXPECT_EQ(w.focus(), "rtaux");
+}
+
 } // namespace
 } // namespace korvale::sales

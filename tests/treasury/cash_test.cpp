@@ -54,6 +54,7 @@ TEST_F(Cash, AnExpenseIsLimitedByItsOwnBoxUntilItIsRecorded)
     w.choose("rcaisse", box::safe);
     w.press("ENREGISTRER");
     EXPECT_EQ(w.messages(), Texts({tooMuch}));
+    EXPECT_EQ(w.focus(), "rmont") << "what is typed next goes to the amount";
     w.choose("rcaisse", box::till);
     w.press("ENREGISTRER");
 

@@ -308,5 +308,23 @@ TEST_F(Credits, ACarryOverCountsInTheBalanceAndMovesNoMoney)
     EXPECT_EQ(cash(), Texts());
 }
 
+TEST_F(Credits, ThePresetNoteLeftByAClickOnTheGreyButtonRecordsThePayment)
+{
+    sell({100_dh}, 0_dh);
+    buy({200_dh});
+    for (const char* window : {"credit", "creditfour"}) {
+        SCOPED_TRACE(window);
+        Driver w(addWindows, window, books);
+        w.type("\nA\n\n50\n");
+        w.select("rcaisse", box::till);
+        EXPECT_EQ(w.focus(), "robs");
+        EXPECT_FALSE(w.isEnabled("ENREGISTRER"));
+        w.click("ENREGISTRER");
+        EXPECT_THAT(w.reports(), testing::Not(testing::IsEmpty())) << "the receipt";
+        w.press("RETOUR");
+    }
+    EXPECT_EQ(dump(books.san, &CashEntry::op, &CashEntry::mont), Texts({"ENTREE|50.00", "SORTIE|50.00"}));
+}
+
 } // namespace
 } // namespace korvale::treasury
