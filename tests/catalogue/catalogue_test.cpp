@@ -155,7 +155,10 @@ TEST_F(Catalogue, RateFreeArticlesHaveTheirOwnTablesAndPricesForRates)
 {
     {
         Driver w(addWindows, "nou10", books);
-        w.type("\nCoque\n5\n\n");
+        // The reserve is grey until the name is left: a click there leaves the name first.
+        w.type("\nCoque");
+        w.click("rse");
+        w.type("5\n\n");
         w.snapshot();
         EXPECT_EQ(cards(books.cat10), Texts({"Coque|||0.00|5"}));
     }

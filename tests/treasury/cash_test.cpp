@@ -84,7 +84,9 @@ TEST_F(Cash, TheWholeTillCanGoToTheSafeAndNothingComesBack)
     w.enter("rentree", "300.01");
     EXPECT_EQ(w.messages(), Texts({"Attention: Avoir insuffisant à la caisse de sortie"}));
     EXPECT_FALSE(w.isEnabled("VALIDER"));
-    w.type("300\n\n");
+    // VALIDER is grey until the amount is left: a click there leaves it first.
+    w.type("300");
+    w.click("VALIDER");
 
     EXPECT_EQ(cash(2), Texts({"3|10/03/2026|ENTREE|300.00|640.00|COFFRE FORT|ADMINISTRATEUR||OPERATION ENTRE CAISSE",
                               "4|10/03/2026|SORTIE|300.00|340.00|CAISSE|ADMINISTRATEUR||OPERATION ENTRE CAISSE"}));

@@ -289,9 +289,12 @@ TEST_F(Credits, ACarryOverCountsInTheBalanceAndMovesNoMoney)
         EXPECT_EQ(client.rows("rnom"), Texts({"ALAMI"}));
         client.type("\nA\n\n");
         EXPECT_FALSE(client.isEnabled("ENREGISTRER"));
-        client.type("1200\nExercice 2025\n");
+        // Each field is grey until the one before it is left: a click there leaves it first.
+        client.type("1200");
+        client.click("robs");
+        client.type("Exercice 2025");
         client.snapshot();
-        client.type("\n");
+        client.click("ENREGISTRER");
         EXPECT_EQ(client.texts({"rnom", "rcin", "rmont"}), Texts({"", "", "0.00"}));
         client.press("RETOUR");
     }
