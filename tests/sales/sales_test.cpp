@@ -607,26 +607,29 @@ TEST_F(Sales, ALongInvoiceKeepsItsLetterheadAndEveryLine)
     }
 }
 
-TEST_F(Sales, TheTicketPrintsLongNamesWholeAndLargePricesAtAReadableSize)
+TEST_F(Sales, EveryLayoutOfAnInvoicePrintsLongNamesWholeAndLargePricesAtFullSize)
 {
     const Texts names = {"ECOUTEURS SANS FIL A", "ECOUTEURS SANS FIL B", "ECOUTEURS SANS FIL C",
                          "WWWWWWWWWWWWWWWWWWWW"};
     std::vector<Line> lines;
     for (const QString& name : names) {
-        const Money price = name.endsWith('C') ? 12'345'678.90_dh : 45_dh;
+        const bool large = name.endsWith('C');
+        const Money price = large ? 12'345'678.90_dh : 45_dh;
         const Card card = addCard("AUTRES", price, name);
         addLot(card, Place::Small, 25_pc, 8);
-        lines.push_back(saleLine(catalogue::Stock::key(card, Cost(25_pc)), 0_pc, price, 1));
+        lines.push_back(saleLine(catalogue::Stock::key(card, Cost(25_pc)), 0_pc, price, large ? 3 : 1));
     }
     sell(lines, 0_dh);
-    Responder responder;
-    preview(documentReport(books, "tiquet", findDocument(books.atf, Side::Client, 1)));
-    const Printed ticket = responder.reports().at(0);
-    for (const QString& name : names)
-        EXPECT_THAT(ticket, HasLine(name));
-
-    // The large price is set no smaller than four fifths of the usual size.
-    EXPECT_THAT(ticket, PrintsAtFullSize("678.90", "45.00"));
+    for (const char* layout : {"tiquet", "facture", "facturep"}) {
+        Responder responder;
+        preview(documentReport(books, layout, findDocument(books.atf, Side::Client, 1)));
+        const Printed invoice = responder.reports().at(0);
+        for (const QString& name : names)
+            EXPECT_TRUE(invoice.text().contains(name)) << layout << ": " << name.toStdString();
+        // The large price and its total, 37 037 036.70, against an ordinary price.
+        EXPECT_THAT(invoice, PrintsAtFullSize("678.90", "45.00"));
+        EXPECT_THAT(invoice, PrintsAtFullSize("036.70", "45.00"));
+    }
 }
 
 TEST_F(Sales, TheTicketCutsALongWordOfTheClientWithAHyphenAndKeepsEachNameByItsFigures)
