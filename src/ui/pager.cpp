@@ -7,10 +7,19 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <array>
+#include <cmath>
+
 namespace korvale {
 namespace {
 
 constexpr int cellMargin = 12;
+
+/// The smallest size that a text may be set at to fit, four fifths of its own.
+constexpr int leastSize(int size)
+{
+    return (size * 4 + 4) / 5;
+}
 /// The width of a digit, as a share of the size of the type.
 constexpr double digitWidth = 0.64;
 
@@ -43,6 +52,22 @@ QStringList cutWord(const QString& word, const std::function<bool(const QString&
     return {word};
 }
 
+/// A text whose words too wide for the room are cut with a hyphen, as in the cells of a table.
+QString hyphenated(const QString& text, int width, const QFontMetricsF& metrics)
+{
+    const auto fits = [&](const QString& word) { return metrics.horizontalAdvance(word) <= width; };
+    static const QRegularExpression words("[^\\s-]+");
+    QString broken;
+    qsizetype from = 0;
+    for (const auto& match : words.globalMatch(text)) {
+        broken += text.mid(from, match.capturedStart() - from);
+        const QString word = match.captured();
+        broken += fits(word) ? word : cutWord(word, fits).join('\n');
+        from = match.capturedEnd();
+    }
+    return broken + text.mid(from);
+}
+
 /// A text set in as many lines as its room needs.
 struct Fitted {
     QStringList lines;
@@ -60,7 +85,7 @@ Fitted fitted(const QString& text, int width, const Type& full, bool isNumber = 
         };
     };
     Type type = full;
-    type.size = full.size * 4 / 5;
+    type.size = leastSize(full.size);
     const auto fits = fitsAt(type);
     // A word with the blanks or the hyphen after it; a group of digits with the blanks after it.
     static const QRegularExpression words("[^ -]+[ -]*|[ -]+");
@@ -84,7 +109,7 @@ Fitted fitted(const QString& text, int width, const Type& full, bool isNumber = 
         lines.push_back(line.trimmed());
     }
     type = full;
-    while (type.size > full.size * 4 / 5 && !std::ranges::all_of(lines, fitsAt(type)))
+    while (type.size > leastSize(full.size) && !std::ranges::all_of(lines, fitsAt(type)))
         --type.size;
     return {lines, type};
 }
@@ -118,7 +143,7 @@ public:
         if (!painter_ || text.isEmpty())
             return;
         const auto tooWide = [&] { return QFontMetricsF(type.font()).horizontalAdvance(text) > rect.width(); };
-        for (const int least = isNumber ? 8 : type.size * 4 / 5; type.size > least && tooWide();)
+        for (const int least = isNumber ? 8 : leastSize(type.size); type.size > least && tooWide();)
             --type.size;
         use(type);
         painter_->drawText(
@@ -134,14 +159,15 @@ public:
             return y;
         const QFontMetricsF metrics(type.font());
         const QRectF room(x, y, width, 10000);
+        const QString broken = hyphenated(text, width, metrics);
         int flags = alignment | Qt::TextWordWrap;
-        if (metrics.boundingRect(room, flags, text).width() > width)
+        if (metrics.boundingRect(room, flags, broken).width() > width)
             flags = alignment | Qt::TextWrapAnywhere;
         if (painter_) {
             use(type);
-            painter_->drawText(room, flags, text);
+            painter_->drawText(room, flags, broken);
         }
-        return y + qCeil(metrics.boundingRect(room, flags, text).height());
+        return y + qCeil(metrics.boundingRect(room, flags, broken).height());
     }
 
     void shade(const QRect& rect, const QColor& colour) const
@@ -202,39 +228,50 @@ Pager::Pager(const Report& report) : report_(report)
     rowHeight_ = tableSize_ * 9 / 5;
     for (const bool bold : {false, true})
         metrics_.emplace_back(Type{tableSize_, bold}.font());
-    edges_ = {left_};
-    for (double edge = left_; const Heading& heading : report.headings) {
+    std::vector<double> widths;
+    for (const Heading& heading : report.headings) {
         const double share = !stretching         ? double(heading.width) / characters
                              : heading.stretches ? double(heading.width) / stretching
                                                  : 0;
-        edge += 2 * cellMargin + perCharacter * heading.width + spare * share;
+        widths.push_back(perCharacter * heading.width + spare * share);
+    }
+
+    // The rows of a long statement are not read here, and keep one line each: a text too long for its column is
+    // elided there. Measuring them all would cost more than the pages in view.
+    constexpr int measuredRows = 5000;
+    const bool everyRow = report.rowCount <= measuredRows;
+    std::vector<Row> rows;
+    std::vector<int> ranks;
+    const int opening = int(report.openingRows.size());
+    for (int rank = 0; rank < rowTotal(); ++rank)
+        if (rank < opening || rank >= opening + report.rowCount || (everyRow && !report.eachCells)) {
+            rows.push_back(rowAt(rank));
+            ranks.push_back(rank);
+        }
+    if (everyRow && report.eachCells)
+        report.eachCells([&](int record, const QStringList& cells) {
+            rows.push_back({cells, false, record});
+            ranks.push_back(opening + record);
+        });
+    fitFigures(widths, rows, everyRow);
+    edges_ = {left_};
+    for (double edge = left_; const double width : widths) {
+        edge += 2 * cellMargin + width;
         edges_.push_back(qRound(edge));
     }
 
-    // A row takes the lines that its longest text needs. The rows of a long statement keep one line each, and a
-    // text too long for its column is elided there: measuring them all would cost more than the pages in view.
-    constexpr int measuredRows = 5000;
-    if (report.rowCount <= measuredRows) {
-        heights_.assign(std::size_t(rowTotal()), rowHeight_);
-        const auto measure = [this](int rank, const Row& row) {
-            heights_[std::size_t(rank)] = rowHeight_ + (lineCount(row) - 1) * lineHeight();
-        };
-        const int opening = int(report.openingRows.size());
+    // A row takes the lines that its longest text needs.
+    if (everyRow) {
+        heights_.resize(std::size_t(rowTotal()));
         for (int rank = 0; rank < rowTotal(); ++rank)
-            if (rank < opening || rank >= opening + report.rowCount)
-                measure(rank, rowAt(rank));
-        if (report.eachCells)
-            report.eachCells([&](int record, const QStringList& cells) {
-                measure(opening + record, {cells, false, record});
-            });
-        else
-            for (int record = 0; record < report.rowCount; ++record)
-                measure(opening + record, rowAt(opening + record));
+            heights_[std::size_t(rank)] = heightOf(rank, 1);
+        for (std::size_t at = 0; at < rows.size(); ++at)
+            heights_[std::size_t(ranks[at])] = heightOf(ranks[at], lineCount(rows[at]));
     }
 
     const Pen measure(nullptr, isTicket());
     const auto rowsTop = [&](int page) { return drawHeadings(measure, drawHead(measure, top_, page)); };
-    const auto heightOf = [&](int from, int to) {
+    const auto heightFrom = [&](int from, int to) {
         int height = 0;
         for (int rank = from; rank < to; ++rank)
             height += rowHeight(rank);
@@ -244,20 +281,20 @@ Pager::Pager(const Report& report) : report_(report)
     const int footHeight = drawFoot(measure, 0, 0);
     if (isTicket())
         page_.setHeight(
-            std::max(page_.width() + 1, rowsTop(0) + heightOf(0, rowTotal()) + closingHeight + footHeight + top_));
+            std::max(page_.width() + 1, rowsTop(0) + heightFrom(0, rowTotal()) + closingHeight + footHeight + top_));
     footTop_ = page_.height() - top_ * 2 / 3 - footHeight;
 
     // A page holds at least one row.
     starts_ = {0};
     const int laterRowsTop = rowsTop(1);
     for (int rank = 0, y = rowsTop(0); rank < rowTotal(); y += rowHeight(rank++)) {
-        if (rank > starts_.back() && y + rowHeight(rank) > footTop_) {
+        if (rank > starts_.back() && startsItem(rank) && y + rowHeight(rank) > footTop_) {
             starts_.push_back(rank);
             y = laterRowsTop;
         }
     }
     // When the closing block needs a page of its own, the totals and the last record go with it.
-    if ((pageCount() == 1 ? rowsTop(0) : laterRowsTop) + heightOf(starts_.back(), rowTotal()) + closingHeight >
+    if ((pageCount() == 1 ? rowsTop(0) : laterRowsTop) + heightFrom(starts_.back(), rowTotal()) + closingHeight >
         footTop_)
         starts_.push_back(std::max(starts_.back(), rowTotal() - int(report.closingRows.size()) - 1));
 }
@@ -276,7 +313,23 @@ int Pager::firstRowOf(int page) const
 
 int Pager::rowHeight(int rank) const
 {
-    return heights_.empty() ? rowHeight_ : heights_[std::size_t(rank)];
+    return heights_.empty() ? heightOf(rank, 1) : heights_[std::size_t(rank)];
+}
+
+int Pager::heightOf(int rank, int lines) const
+{
+    const int more = (lines - 1) * lineHeight();
+    const int record = rank - int(report_.openingRows.size());
+    const int perItem = report_.recordsPerItem;
+    if (perItem < 2 || record < 0 || record >= report_.rowCount)
+        return rowHeight_ + more;
+    return (record + 1) % perItem ? lineHeight() + more : rowHeight_ + tableSize_ / 2 + more;
+}
+
+bool Pager::startsItem(int rank) const
+{
+    const int record = rank - int(report_.openingRows.size());
+    return record <= 0 || record >= report_.rowCount || record % std::max(1, report_.recordsPerItem) == 0;
 }
 
 Pager::Row Pager::rowAt(int rank) const
@@ -307,6 +360,62 @@ std::vector<QRect> Pager::cellRects(const Row& row, int y) const
         rects.emplace_back(edges_[column] + cellMargin, y, edges_[end] - edges_[column] - 2 * cellMargin, rowHeight_);
     }
     return rects;
+}
+
+void Pager::fitFigures(std::vector<double>& widths, const std::vector<Row>& rows, bool everyRow) const
+{
+    // A figure is made of a few signs whose widths are known once, which is much quicker than measuring each text.
+    std::array<std::array<double, 128>, 2> signs{};
+    for (const bool bold : {false, true})
+        for (char sign = ' '; sign < 127; ++sign)
+            signs[bold][std::size_t(sign)] = metrics_[bold].horizontalAdvance(QChar(sign));
+    const auto widthOf = [&](const QString& text, bool bold) {
+        double width = 0;
+        for (const QChar sign : text)
+            width += sign.unicode() < 128 ? signs[bold][sign.unicode()] : metrics_[bold].horizontalAdvance(sign);
+        return width;
+    };
+    const std::size_t count = widths.size();
+    std::vector<double> needs(count, 0);
+    for (const Row& row : rows)
+        for (std::size_t column = 0; column < count; ++column)
+            if (isNumber(row, column))
+                for (const QString& line : row.cells.value(qsizetype(column)).split('\n'))
+                    needs[column] = std::max(needs[column], std::ceil(widthOf(line, row.bold)) + 1);
+
+    // Every column keeps room for the longest word of its heading.
+    const QFontMetricsF headingMetrics(Type{tableSize_ * 9 / 10, true}.font());
+    std::vector<double> floors(count, 0);
+    for (std::size_t column = 0; column < count; ++column)
+        for (const QString& word : report_.headings[column].text.split(QRegularExpression("\\s+")))
+            floors[column] = std::max(floors[column], std::ceil(headingMetrics.horizontalAdvance(word)));
+
+    double wanted = 0;
+    for (std::size_t column = 0; column < count; ++column)
+        wanted += std::max(0.0, needs[column] - widths[column]);
+    if (wanted <= 0)
+        return;
+    // The room comes from the text columns, which wrap, down to half their width, and then from the columns of
+    // figures that have more than their widest figure, when every row is known.
+    double found = 0;
+    const auto take = [&](const std::function<double(std::size_t)>& least) {
+        std::vector<double> slack(count, 0);
+        double total = 0;
+        for (std::size_t column = 0; column < count; ++column)
+            total += slack[column] = std::max(0.0, widths[column] - std::max(least(column), floors[column]));
+        const double taken = std::min(wanted - found, total);
+        for (std::size_t column = 0; taken > 0 && column < count; ++column)
+            widths[column] -= slack[column] * taken / total;
+        found += std::max(0.0, taken);
+    };
+    const std::vector<double> before = widths;
+    take([&](std::size_t column) { return report_.headings[column].isNumber ? before[column] : before[column] / 2; });
+    if (everyRow && found < wanted)
+        take([&](std::size_t column) { return report_.headings[column].isNumber ? needs[column] : widths[column]; });
+    // What was found goes to the figures, as far as each needs; a figure still too wide breaks between its groups.
+    for (std::size_t column = 0; column < count; ++column)
+        if (needs[column] > before[column])
+            widths[column] = before[column] + (needs[column] - before[column]) * found / wanted;
 }
 
 int Pager::lineCount(const Row& row) const
@@ -413,7 +522,7 @@ int Pager::drawRow(const Pen& pen, int y, int rank) const
         return y + rowHeight_;
     }
     const int height = rowHeight(rank);
-    if (row.bold || row.record % 2)
+    if (row.bold || row.record / std::max(1, report_.recordsPerItem) % 2)
         pen.shade({left_, y, width_, height}, row.bold ? theme::tint : theme::ground.lighter(102));
     if (row.firstClosing)
         pen.rule(left_, y, width_, 2, theme::accent);
@@ -441,15 +550,28 @@ int Pager::drawClosing(const Pen& pen, int y) const
         pen.rule(left_, y, width_, 2, theme::accent);
     if (!report_.closing.empty())
         y += isTicket() ? size / 2 : size;
-    const int width = isTicket() || report_.headings.empty() ? width_ : std::min(width_, size * 29);
+    // The figures take the room that the widest of them needs, and the labels what is left.
+    const auto typeOf = [size](const Figure& figure) {
+        return Type{figure.strong ? size * 11 / 10 : size, figure.strong};
+    };
+    int labels = 0;
+    int values = 0;
+    for (const Figure& figure : report_.closing) {
+        const QFontMetricsF metrics(typeOf(figure).font());
+        labels = std::max(labels, qCeil(metrics.horizontalAdvance(figure.label)));
+        values = std::max(values, qCeil(metrics.horizontalAdvance(figure.value)) + 1);
+    }
+    const int width = isTicket() || report_.headings.empty()
+                          ? width_
+                          : std::clamp(labels + values + 3 * cellMargin, std::min(width_, size * 29), width_);
     const int x = left_ + width_ - width;
+    const int split = std::min(width / 2, width - values - cellMargin);
     for (const Figure& figure : report_.closing) {
         const QRect rect(x, y, width, size * (isTicket() ? 3 : 4) / 2);
         if (figure.strong)
             pen.shade(rect, theme::tint);
-        const Type type{figure.strong ? size * 11 / 10 : size, figure.strong};
-        pen.line(rect.adjusted(cellMargin, 0, -width / 2, 0), figure.label, type, false);
-        pen.line(rect.adjusted(width / 2, 0, -cellMargin, 0), figure.value, type, true);
+        pen.line(rect.adjusted(cellMargin, 0, split - width - cellMargin, 0), figure.label, typeOf(figure), false);
+        pen.line(rect.adjusted(split, 0, -cellMargin, 0), figure.value, typeOf(figure), true);
         y += rect.height();
     }
     if (!report_.remark.isEmpty())

@@ -40,9 +40,14 @@ private:
     int firstRowOf(int page) const;
     int lineHeight() const { return tableSize_ * 5 / 4; }
     int rowHeight(int rank) const;
+    /// The height of a row of so many lines: the records of one item stand close together, and apart from the next.
+    int heightOf(int rank, int lines) const;
+    bool startsItem(int rank) const;
     Row rowAt(int rank) const;
     bool isNumber(const Row& row, std::size_t column) const;
     std::vector<QRect> cellRects(const Row& row, int y) const;
+    /// Widens each column of figures to its widest figure, from the rows given.
+    void fitFigures(std::vector<double>& widths, const std::vector<Row>& rows, bool everyRow) const;
     int lineCount(const Row& row) const;
 
     // Each draws a block from `y` down and answers where it ends; a pen without a painter only measures.

@@ -41,6 +41,8 @@ struct Report {
     /// Rows in bold, before and after the records.
     std::vector<QStringList> openingRows;
     std::vector<QStringList> closingRows;
+    /// The records that make one item, such as a name and the figures beneath it.
+    int recordsPerItem = 1;
 
     /// Adds a closing row "TOTAL" when a column is totalled.
     template <class T> void setTable(const Columns<T>& columns, const std::type_identity_t<Rows<T>>& rows)

@@ -607,34 +607,64 @@ TEST_F(Sales, ALongInvoiceKeepsItsLetterheadAndEveryLine)
     }
 }
 
-TEST_F(Sales, TheTicketPrintsLongNamesWholeAndLargePricesAtAReadableSize)
+TEST_F(Sales, EveryLayoutOfAnInvoicePrintsLongNamesWholeAndLargePricesAtFullSize)
 {
     const Texts names = {"ECOUTEURS SANS FIL A", "ECOUTEURS SANS FIL B", "ECOUTEURS SANS FIL C",
                          "WWWWWWWWWWWWWWWWWWWW"};
     std::vector<Line> lines;
     for (const QString& name : names) {
-        const Money price = name.endsWith('C') ? 12'345'678.90_dh : 45_dh;
+        const bool large = name.endsWith('C');
+        const Money price = large ? 12'345'678.90_dh : 45_dh;
         const Card card = addCard("AUTRES", price, name);
         addLot(card, Place::Small, 25_pc, 8);
-        lines.push_back(saleLine(catalogue::Stock::key(card, Cost(25_pc)), 0_pc, price, 1));
+        lines.push_back(saleLine(catalogue::Stock::key(card, Cost(25_pc)), 0_pc, price, large ? 3 : 1));
     }
     sell(lines, 0_dh);
+    for (const char* layout : {"tiquet", "facture", "facturep"}) {
+        Responder responder;
+        preview(documentReport(books, layout, findDocument(books.atf, Side::Client, 1)));
+        const Printed invoice = responder.reports().at(0);
+        for (const QString& name : names)
+            EXPECT_TRUE(invoice.text().contains(name)) << layout << ": " << name.toStdString();
+        // The large price and its total, 37 037 036.70, against an ordinary price.
+        EXPECT_THAT(invoice, PrintsAtFullSize("678.90", "45.00"));
+        EXPECT_THAT(invoice, PrintsAtFullSize("036.70", "45.00"));
+    }
+}
+
+TEST_F(Sales, TheTicketCutsALongWordOfTheClientWithAHyphenAndKeepsEachNameByItsFigures)
+{
+    const QString client = "QUINCAILLERIEGENERALEDUQUARTIERDESHABOUS";
+    const Texts names = {"CASQUE", "CHARGEUR", "CABLE", "ECOUTEURS", "SUPPORT", "BATTERIE"};
+    std::vector<Line> lines;
+    for (int i = 0; i < int(names.size()); ++i) {
+        const Card card = addCard("AUTRES", Money::whole(11 + i), names[i]);
+        addLot(card, Place::Small, 25_pc, 8);
+        lines.push_back(saleLine(catalogue::Stock::key(card, Cost(25_pc)), 0_pc, card.cat, 1));
+    }
+    sell(lines, 0_dh, client);
     Responder responder;
     preview(documentReport(books, "tiquet", findDocument(books.atf, Side::Client, 1)));
     const Printed ticket = responder.reports().at(0);
-    for (const QString& name : names)
-        EXPECT_THAT(ticket, HasLine(name));
 
-    // The least height of each word as printed: the large price is set no smaller than four fifths of the usual size.
-    std::map<QString, double> heights;
-    static const QRegularExpression word(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<)re");
-    for (const auto& match : word.globalMatch(outputOf("pdftotext", {"-bbox", ticket.pdf, "-"}))) {
-        const double height = match.captured(2).toDouble() - match.captured(1).toDouble();
-        const auto [at, added] = heights.emplace(match.captured(3), height);
-        at->second = std::min(at->second, height);
+    const auto line =
+        std::ranges::find_if(ticket.lines, [](const QString& text) { return text.startsWith("Client "); });
+    ASSERT_TRUE(line != ticket.lines.end() && line + 1 != ticket.lines.end()) << ticket.text().toStdString();
+    EXPECT_TRUE(line->endsWith('-')) << line->toStdString();
+    EXPECT_EQ(line->mid(7).chopped(1) + *(line + 1), client);
+
+    // Each name stands nearer to its own figures, on the line below it, than to the next article.
+    const std::vector<Printed::Word> words = ticket.words();
+    const auto boxOf = [&](const QString& text) {
+        const auto word = std::ranges::find(words, text, &Printed::Word::text);
+        return word == words.end() ? QRectF() : word->box;
+    };
+    for (int i = 0; i + 1 < int(names.size()); ++i) {
+        const QRectF name = boxOf(names[i]), figures = boxOf(shown(Money::whole(11 + i)));
+        const QRectF next = boxOf(names[i + 1]);
+        ASSERT_TRUE(name.bottom() < figures.top() && figures.bottom() < next.top()) << names[i].toStdString();
+        EXPECT_LT((figures.top() - name.bottom()) * 2, next.top() - figures.bottom()) << names[i].toStdString();
     }
-    ASSERT_TRUE(heights.contains("45.00") && heights.contains("678.90"));
-    EXPECT_GE(heights["678.90"], heights["45.00"] * 0.79);
 }
 
 TEST_F(Sales, TheEarlierCancellationNeedsTheCashAndFillsTheChosenDepot)

@@ -90,12 +90,8 @@ TEST_F(Shop, FiguresAsWideAsTheFieldsAreComputedWholeOrRefusedInFrench)
         Driver w(addWindows, "ras", books);
         EXPECT_EQ(w.texts({"rvs", "rb3"}), Texts(2, "100 000 099 979 999.99"));
         w.press("details-rvs");
-        // The rate is too wide for its column at a readable size, and breaks between its groups of digits.
-        const Printed details = w.reports().at(0);
-        EXPECT_THAT(details, HasLine("LINGOT 99 999 999.99 -99 999 1 100 000 099 979 999.99"));
-        EXPECT_EQ(
-            details.lines.value(details.lines.indexOf("LINGOT 99 999 999.99 -99 999 1 100 000 099 979 999.99") + 1),
-            "999.99");
+        // Each figure has the room it needs, on one line.
+        EXPECT_THAT(w.reports().at(0), HasLine("LINGOT 99 999 999.99 -99 999 999.99 1 100 000 099 979 999.99"));
     }
     // Ten billion such lots are worth more than any amount holds.
     books.frrk.updateFirst(dbf::everyRow, [](Lot& stored) { stored.qte = 9'999'999'999; });

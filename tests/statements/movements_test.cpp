@@ -51,22 +51,13 @@ TEST_F(Shop, NoCardIsLostAtASeamOrAfterTheThirdSheet)
     EXPECT_EQ(dump(books.recap, &R::num, &R::hh, &R::q1, &R::q2, &R::q6), Texts({"7|09:00:04|-55|0|-60"}));
 }
 
-/// The words of a PDF's first page, where another reader finds them.
-struct Word {
-    QString text;
-    QRectF box;
-};
+using Word = Printed::Word;
 
-std::vector<Word> wordsOf(const QString& pdf)
+/// The words of a PDF's first page.
+std::vector<Word> wordsOf(const Printed& report)
 {
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<Word> words;
-    for (const auto& match : word.globalMatch(outputOf("pdftotext", {"-bbox", "-l", "1", pdf, "-"}))) {
-        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
-        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
-        words.push_back({match.captured(5), QRectF(topLeft, bottomRight)});
-    }
+    std::vector<Word> words = report.words();
+    std::erase_if(words, [](const Word& word) { return word.page > 0; });
     return words;
 }
 
@@ -95,7 +86,7 @@ TEST_F(Shop, LongArticleNamesAreReadWholeOverTheirColumns)
     EXPECT_THAT(sheet, HasLine("09:00:00 1 -1 -2 -3 -4 -5 -6 -7 -8"));
 
     // The headings stand between the subtitle and the first row, those of the cards aligned on the right.
-    const std::vector<Word> words = wordsOf(sheet.pdf);
+    const std::vector<Word> words = wordsOf(sheet);
     const auto boxOf = [&](const QString& text) {
         const auto word = std::ranges::find(words, text, &Word::text);
         return word == words.end() ? QRectF() : word->box;

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace korvale {
@@ -249,6 +250,34 @@ std::vector<Printed> Responder::reports()
         reports.push_back(report);
     }
     return reports;
+}
+
+std::vector<Printed::Word> Printed::words() const
+{
+    static const QRegularExpression element(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Word> words;
+    int page = -1;
+    for (const auto& match : element.globalMatch(outputOf("pdftotext", {"-bbox", pdf, "-"}))) {
+        if (match.captured(5).isEmpty() && match.captured(1).isEmpty()) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({match.captured(5), page, QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+std::map<QString, double> Printed::leastHeights() const
+{
+    std::map<QString, double> heights;
+    for (const Word& word : words()) {
+        const auto [at, added] = heights.emplace(word.text, word.box.height());
+        at->second = std::min(at->second, word.box.height());
+    }
+    return heights;
 }
 
 QString Responder::nextPdf(const QString& name, bool onPaper)

@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <deque>
+#include <map>
 
 namespace korvale {
 
@@ -24,13 +25,39 @@ struct Printed {
     QString pdf; ///< the file, while its driver lives
 
     QString text() const { return lines.join('\n'); }
+    /// A word as another reader of the PDF finds it, its box in points from the top of its page.
+    struct Word {
+        QString text;
+        int page = 0;
+        QRectF box;
+    };
+    std::vector<Word> words() const;
+    /// The least height at which each word is printed.
+    std::map<QString, double> leastHeights() const;
 };
+
+inline void PrintTo(const Printed& report, std::ostream* out)
+{
+    *out << "the report " << report.name.toStdString();
+}
 
 /// Matches a `Printed` that has this very line.
 MATCHER_P(HasLine, line, "")
 {
     *result_listener << "in:\n" << arg.text().toStdString();
     return arg.lines.contains(QString(line));
+}
+
+/// Matches a `Printed` whose word `word` is printed everywhere at no less than four fifths of the height of the word
+/// `ordinary`, such as the last group of digits of a large figure against a small figure of the same kind.
+MATCHER_P2(PrintsAtFullSize, word, ordinary, "")
+{
+    const std::map<QString, double> heights = arg.leastHeights();
+    const auto least = [&](const QString& text) { return heights.contains(text) ? heights.at(text) : 0.0; };
+    *result_listener << "in " << arg.name.toStdString() << ", " << QString(word).toStdString() << " is " << least(word)
+                     << " high and " << QString(ordinary).toStdString() << " " << least(ordinary) << ", in:\n"
+                     << arg.text().toStdString();
+    return least(ordinary) > 0 && least(word) >= least(ordinary) * 0.8;
 }
 
 /// Works the controls of one window. A control is called by its object name, its caption or its accessible name.

@@ -68,6 +68,32 @@ TEST_F(Journals, TheDetailsGiveTheWholeJournalAndOneBox)
     expectLines(previewed(w, "jour"), {"Caisse CAISSE", "05/03/2026 3 APPORT 40.00", "Balance -15.00" + unit});
 }
 
+TEST_F(Journals, ALargeAmountPrintsAtTheSizeOfTheOthersInEveryRegister)
+{
+    // Ten figures come into the till twice and go out of it twice, beside the entry of 7.00 and the exits of 55.00
+    // and 5.00, and the totals have eleven.
+    for (int twice = 0; twice < 2; ++twice) {
+        move(box::till, 9'876'543'210.98_dh);
+        ASSERT_FALSE(recordExpense(books, {today(), box::till, 9'000'000'000_dh, "Travaux"}));
+    }
+    struct Case {
+        QString window, keys, report;
+        Texts wide; ///< the amounts, and the totals that they swell
+    };
+    const std::vector<Case> cases = {
+        {"rj1", "05032026\n10032026\n\n", "RJ1", {"210.98", "000.00", "468.96", "260.00"}},
+        {"charges", "\n01032026\n10032026\n\n", "RJ", {"000.00"}},
+        {"secr", "10032026\n\n", "RJ100", {"210.98", "000.00", "428.96"}},
+    };
+    for (const Case& c : cases) {
+        Driver w(addWindows, c.window, books);
+        w.type(c.keys);
+        const Printed report = previewed(w, c.report);
+        for (const QString& word : c.wide)
+            EXPECT_THAT(report, PrintsAtFullSize(word, c.report == "RJ100" ? "7.00" : "55.00"));
+    }
+}
+
 TEST_F(Journals, TheExpenseRegisterHoldsOnlyExpenses)
 {
     Driver w(addWindows, "charges", books);

@@ -36,6 +36,7 @@ Report documentReport(Books& books, const QString& layout, Side side, const std:
                                   {"P.U", &Printed::pv, 12},
                                   {"Total", &Printed::tot, 14}},
                                  rows);
+        report.recordsPerItem = 2;
     } else
         report.setTable<Line>({{"Désignation", &Line::nom},
                                {"Quantité", &Line::qte, 10},
