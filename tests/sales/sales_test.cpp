@@ -181,6 +181,45 @@ TEST_F(Sales, AClickOnWhatCannotTakeTheFocusNeverSendsTheAdvanceElsewhere)
               Texts({"JAWAL 10|3|123.80|20.00|103.80", "INWI 50|2|123.80|20.00|103.80"}));
 }
 
+TEST_F(Sales, ARateOrAPriceRetypedAfterTheQuantityShowsTheTotalThatIsBooked)
+{
+    struct Retyped {
+        const char* window;
+        std::function<void(Hands&)> toQuantity; ///< leaves a quantity accepted
+        const char* field;
+        const char* value;
+        QString question;
+        Texts shown; ///< P.U, QTE and TOTAL once the question is answered Oui
+    };
+    const auto ordinary = [](Hands& w) {
+        w.type("\n\n");
+        w.key(Qt::Key_Right);
+        w.type("\nM. Idrissi\nX9\n\n\n\n3\n2\n");
+    };
+    const auto rateFree = [](Hands& w) { w.type("\n\n\nA\n\n\n20\n5\n"); };
+    for (const auto& [window, toQuantity, field, value, question, shown] :
+         {Retyped{"facture", ordinary, "rtaux", "7", deficit, {"9.30", "2", "18.60"}},
+          Retyped{"facture10",
+                  rateFree,
+                  "rpv",
+                  "11",
+                  "AVERTISSEMENT: ATTENTION   VOUS   AVEZ   UN   DEFICIT   VOUS   VOULEZ   CONTINUER  ?",
+                  {"11.00", "5", "55.00"}}}) {
+        Driver w(addWindows, window, books);
+        toQuantity(w);
+        w.click(field);
+        w.key(Qt::Key_A, Qt::ControlModifier);
+        w.type(value);
+        w.answer(true);
+        w.type("\n");
+        EXPECT_EQ(w.messages(), Texts({question})) << window;
+        EXPECT_EQ(w.texts({"rpv", "rqte", "rtot"}), shown) << window;
+        w.type("\n\n\n\n");
+        const Table<Line>& journal = QString(window) == "facture" ? books.atf : books.atf10;
+        EXPECT_EQ(dump(journal, &Line::pv, &Line::qte, &Line::tot), Texts({shown.join('|')})) << window;
+    }
+}
+
 TEST_F(Sales, AnOrdinaryClientTypesRatesAndMustPayToTheDirham)
 {
     Driver w(addWindows, "facture", books);

@@ -82,6 +82,11 @@ void LineEntry::warnIfShort() const
         tell("AVERTIISSEMENT", "ATTENTION CET ARTICLE DEPASSE LE SEUIL DE STOCK");
 }
 
+void LineEntry::showTotal()
+{
+    rtot_->set(line().tot);
+}
+
 void LineEntry::listLots()
 {
     smallLots_->fill(stock_.lots(card_.nom, Place::Small));
@@ -99,6 +104,7 @@ void LineEntry::pickLot(const Lot& lot)
     if (lotChosen)
         lotChosen();
     rpv_->set(priceAt(card_.cat, rtaux->value()));
+    showTotal();
     if (pricing_ == Pricing::TypedRate || pricing_ == Pricing::RateAfterLot)
         startAt(rtaux);
     else if (pricing_ == Pricing::TypedPrice)
@@ -116,6 +122,7 @@ void LineEntry::rateLeft()
         !ask("ATTENTION", "ATTENTION VOUS ETRES DEFICITAIRES VOUS VOULES CONTINEUZ ?"))
         return focusOn(rtaux);
     rpv_->set(priceAt(card_.cat, rtaux->value()));
+    showTotal();
     enable(rqte);
 }
 
@@ -131,6 +138,7 @@ void LineEntry::priceLeft()
                (Cost(rpv_->value()) < rpach_->value() &&
                 !ask("AVERTISSEMENT", "ATTENTION   VOUS   AVEZ   UN   DEFICIT   VOUS   VOULEZ   CONTINUER  ?")))
         return focusOn(rpv_);
+    showTotal();
     enable(rqte);
 }
 

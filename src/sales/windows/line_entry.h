@@ -9,7 +9,8 @@ namespace korvale::sales {
 
 /// The entry of one sale line, for every window that sells: card, lot, rate or price, quantity.
 ///
-/// Whatever changes the card, the lot or the price closes the adding button until a quantity is accepted again.
+/// Whatever changes the card, the lot or the price closes the adding button until a quantity is accepted again, and
+/// every figure shown follows the price and the quantity shown.
 class LineEntry {
 public:
     enum class Pricing {
@@ -55,6 +56,8 @@ private:
     void priceLeft();
     void quantityLeft();
     void addLine();
+    /// The total of the quantity shown at the price shown.
+    void showTotal();
     void startTransfer(const Lot& lot);
     void transferQuantityLeft();
     void endTransfer();
