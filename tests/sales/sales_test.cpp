@@ -16,6 +16,8 @@ using catalogue::Cost;
 const QString deficit = "ATTENTION: ATTENTION VOUS ETRES DEFICITAIRES VOUS VOULES CONTINEUZ ?";
 const QString noCredit = "AVERTISSEMENT: CE CLIENT N'AYANT PAS DROIT AU CREDIT IF FAUT PAYER TOUS LE MONTANT";
 const QString impossible = "Attention: opération impossible .............";
+const QString inHand = "ATTENTION: LA LIGNE EN COURS N'EST PAS ENCORE AJOUTEE : APPUYEZ SUR AJJOUTER> OU CHOISISSEZ DE "
+                       "NOUVEAU L'ARTICLE";
 
 class Sales : public Shop {
 protected:
@@ -179,6 +181,23 @@ TEST_F(Sales, AClickOnWhatCannotTakeTheFocusNeverSendsTheAdvanceElsewhere)
     w.type("20\n\n");
     EXPECT_EQ(dump(books.atf, &Line::nom, &Line::qte, &Line::totgen, &Line::av, &Line::reste),
               Texts({"JAWAL 10|3|123.80|20.00|103.80", "INWI 50|2|123.80|20.00|103.80"}));
+}
+
+TEST_F(Sales, ALineLeftInHandIsSaidAndBookedOnlyOnceAdded)
+{
+    Driver w(addWindows, "facture", books);
+    w.type("\n\n\nA\n\n\n\n3\n\n20\n");
+    EXPECT_EQ(w.focus(), "VALIDER LA FACTURE");
+    w.key(Qt::Key_F3);
+    w.type("\n\n2\n");
+    w.press("VALIDER LA FACTURE");
+    EXPECT_EQ(w.messages(), Texts({inHand}));
+    EXPECT_EQ(auditLog() + journal(books.atf), Texts());
+    EXPECT_EQ(w.focus(), "AJJOUTER>");
+
+    w.type("\n\n\n");
+    EXPECT_EQ(dump(books.atf, &Line::nom, &Line::qte, &Line::totgen, &Line::av),
+              Texts({"JAWAL 10|3|123.80|20.00", "INWI 50|2|123.80|20.00"}));
 }
 
 TEST_F(Sales, ARateOrAPriceRetypedAfterTheQuantityShowsTheTotalThatIsBooked)

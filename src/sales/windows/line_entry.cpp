@@ -1,5 +1,6 @@
 #include "sales/windows/line_entry.h"
 
+#include "sales/windows/panels.h"
 #include "ui/window.h"
 
 namespace korvale::sales {
@@ -69,6 +70,7 @@ void LineEntry::take(const Card& card, Pricing pricing)
 
 void LineEntry::clear()
 {
+    inHand_ = false;
     blank(smallLots_, mainLots_, rpach_, rpv_, rqte, rtot_);
     disable(rtaux, rpv_, rqte, add_);
     if (std::exchange(pricing_, Pricing::TypedRate) == Pricing::TypedPrice)
@@ -80,6 +82,19 @@ void LineEntry::warnIfShort() const
 {
     if (stock_.isShort(card_))
         tell("AVERTIISSEMENT", "ATTENTION CET ARTICLE DEPASSE LE SEUIL DE STOCK");
+}
+
+bool LineEntry::lineLeftInHand()
+{
+    if (!inHand_)
+        return false;
+    refused(lineInHand(add_->text()));
+    QWidget* next = smallLots_;
+    for (QWidget* step : std::initializer_list<QWidget*>{rtaux, rpv_, rqte, add_})
+        if (step->isEnabled() && !step->isHidden())
+            next = step;
+    focusOn(next);
+    return true;
 }
 
 void LineEntry::showTotal()
@@ -97,6 +112,7 @@ void LineEntry::listLots()
 void LineEntry::pickLot(const Lot& lot)
 {
     endTransfer();
+    inHand_ = true;
     rpach_->set(stock_.costOf(lot));
     disable(rtaux, rpv_, rqte, add_);
     if (pricing_ == Pricing::TypedPrice)
@@ -168,6 +184,8 @@ void LineEntry::startTransfer(const Lot& lot)
 {
     if (!ask("PETIT STOCK", "VOULEZ VOUS ALIMENTER LE PETIT STOCK  ?"))
         return;
+    // The transfer takes the place of the line, whose figures it blanks.
+    inHand_ = false;
     transfer_ = stock_.startTransfer(Stock::key(card_, stock_.costOf(lot)));
     rpach_->set(transfer_.lot.cost);
     rqte1_->set(transfer_.inMain);
