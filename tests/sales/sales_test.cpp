@@ -194,6 +194,7 @@ TEST_F(Sales, ALineLeftInHandIsSaidAndBookedOnlyOnceAdded)
     EXPECT_EQ(w.messages(), Texts({inHand}));
     EXPECT_EQ(auditLog() + journal(books.atf), Texts());
     EXPECT_EQ(w.focus(), "AJJOUTER>");
+    w.snapshot("-inhand");
 
     w.type("\n\n\n");
     EXPECT_EQ(dump(books.atf, &Line::nom, &Line::qte, &Line::totgen, &Line::av),
@@ -233,6 +234,7 @@ TEST_F(Sales, ARateOrAPriceRetypedAfterTheQuantityShowsTheTotalThatIsBooked)
         w.type("\n");
         EXPECT_EQ(w.messages(), Texts({question})) << window;
         EXPECT_EQ(w.texts({"rpv", "rqte", "rtot"}), shown) << window;
+        w.snapshot("-retyped");
         w.type("\n\n\n\n");
         const Table<Line>& journal = QString(window) == "facture" ? books.atf : books.atf10;
         EXPECT_EQ(dump(journal, &Line::pv, &Line::qte, &Line::tot), Texts({shown.join('|')})) << window;
