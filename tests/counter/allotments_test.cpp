@@ -9,6 +9,9 @@ namespace {
 const QString closed = "ATTENTION: JOURNEE DEJA VALIDEE...............";
 const QString noMovement = "ATTENTION: AUCUN MOUVEMENT POUR CETTE JOURNEE";
 const QString removal = "CONFFIRMATION: VOULEZ VOUS VRAIMENT SUPPRIMER CET ARTICLE  ?";
+const QString inHand =
+    "ATTENTION: LA LIGNE EN COURS N'EST PAS ENCORE AJOUTEE : APPUYEZ SUR ENREGISTRER OU CHOISISSEZ DE "
+    "NOUVEAU L'ARTICLE";
 
 QString onlyHolds(Whole quantity)
 {
@@ -213,12 +216,71 @@ TEST_F(Allotments, ARateRetypedBeforePretIsAskedAboutAndPricedBeforeItIsBooked)
 
     w.answer(true);
     w.press("PRET");
-    EXPECT_EQ(w.messages(), Texts({deficit})) << "the rate answered Non is asked about again";
-    EXPECT_EQ(w.text("rpv"), "4.00");
+    EXPECT_EQ(w.messages(), Texts({deficit, inHand})) << "the rate answered Non is asked about again";
+    EXPECT_EQ(w.texts({"rpv", "rqte", "rtot"}), Texts({"4.00", "5", "20.00"}));
+    EXPECT_FALSE(w.isEnabled("rdatev"));
     w.enter("rqte", "5");
-    EXPECT_EQ(w.messages(), Texts({noMovement})) << "of the date that PRET put in hand";
     w.press("ENREGISTRER");
-    EXPECT_EQ(dump(books.bou, &Line::nom, &Line::taux, &Line::pv, &Line::qte), Texts({"JAWAL 10|60.00|4.00|5"}));
+    EXPECT_EQ(dump(books.bou, &Line::nom, &Line::taux, &Line::pv, &Line::qte, &Line::tot),
+              Texts({"JAWAL 10|60.00|4.00|5|20.00"}));
+    w.press("PRET");
+    EXPECT_EQ(w.focus(), "rdatev");
+}
+
+TEST_F(Allotments, EveryButtonThatGoesOnToTheInvoiceSendsBackToALineLeftInHand)
+{
+    writeAccounts();
+    for (const auto& [card, face, rate, quantity] :
+         {std::tuple{"JAWAL 10", 10_dh, 4_pc, 5}, {"INWI 50", 50_dh, 5_pc, 2}})
+        books.adis.append({card, face, rate, priceAt(face, rate), quantity, "Kiosque Salam", 1, 0});
+    const auto told = [](const QString& add) {
+        return "ATTENTION: LA LIGNE EN COURS N'EST PAS ENCORE AJOUTEE : " + add + " OU CHOISISSEZ DE NOUVEAU L'ARTICLE";
+    };
+    struct InHand {
+        const char* window;
+        std::function<void(Hands&)> fill;
+        const char* button;
+        QString said;
+        const char* back; ///< where the focus goes
+    };
+    for (const auto& [window, fill, button, said, back] :
+         {InHand{"bou", [](Hands& w) { w.type("\n\nNadia\n\n\n\n4\n5\n"); }, "PRET", told("APPUYEZ SUR ENREGISTRER"),
+                 "ENREGISTRER"},
+          InHand{"bou11",
+                 [](Hands& w) {
+                     w.type("\n09032026\nNadia\n\n\n\n4\n30\n");
+                     turnPage(w, Qt::Key_Right);
+                 },
+                 "VALIDER", told("APPUYEZ SUR ENREGISTRER"), "ENREGISTRER"},
+          InHand{"bou1",
+                 [](Hands& w) {
+                     w.pick("shortfalls", "JAWAL 10");
+                     w.type("\n4\n\n");
+                     w.press("FINIR");
+                     w.type("\n");
+                     w.pick("shortfalls", "INWI 50");
+                     w.pick("smallLots", "8.00");
+                 },
+                 "VALIDER LA FACTURE", told("VALIDEZ SA QTE"), "rqte"},
+          InHand{"adis",
+                 [](Hands& w) {
+                     w.pick("order", "JAWAL 10");
+                     w.pick("smallLots", "6.00");
+                     w.type("\n\n\n\n");
+                     w.pick("order", "INWI 50");
+                     w.pick("smallLots", "8.00");
+                     w.type("\n\n");
+                 },
+                 "VALIDER LA FACTURE", told("APPUYEZ SUR AJJOUTER>"), "AJJOUTER>"}}) {
+        Driver w(addWindows, window, books);
+        fill(w);
+        const Texts before = allotted() + dump(books.bou1, &Line::qte) + journal() + auditLog();
+        w.press(button);
+        EXPECT_EQ(w.messages(), Texts({said})) << window;
+        EXPECT_EQ(w.focus(), back) << window;
+        EXPECT_TRUE(w.isShown(back)) << window;
+        EXPECT_EQ(allotted() + dump(books.bou1, &Line::qte) + journal() + auditLog(), before) << window;
+    }
 }
 
 TEST_F(Allotments, ADayAfterTodayIsInvoicedOnlyOnceConfirmed)

@@ -19,6 +19,8 @@ const QString alreadyListed =
 const QString noCash = "AVERTISSEMENT: AVOIR INSUFISANT A LA CAISSE.VOUS DEVEZ ALIMENTER VOTRE CAISSE";
 const QString tooEarly = "AVERTISSEMENT: DATE NON VALIDE IL Y A DES MOUVEMENTS APRES CETTE DATE";
 const QString notFound = "Avertissement: Bon introuvable";
+const QString inHand = "ATTENTION: LA LIGNE EN COURS N'EST PAS ENCORE AJOUTEE : APPUYEZ SUR AJJOUTER> OU CHOISISSEZ DE "
+                       "NOUVEAU L'ARTICLE";
 
 class Purchasing : public Shop {
 protected:
@@ -131,6 +133,53 @@ TEST_F(Purchasing, AVoucherByKeyboardAlone)
     EXPECT_EQ(totals(), Texts({"JAWAL|10.00|274", "JAWAL EXP|20.00|30", "INWI|50.00|50", "AUTRES|60.00|11"}));
     EXPECT_TRUE(books.art.isEmpty());
     EXPECT_FALSE(w.isEnabled("AUTRES"));
+}
+
+TEST_F(Purchasing, ALineLeftInHandIsSaidAndBookedOnlyOnceAddedOrStartedOver)
+{
+    addRateFreeLot("COQUE", Place::Small, 14_dh, 9);
+    struct Voucher {
+        const char* window;
+        const char* firstLine;                  ///< added, and the advance left
+        std::function<void(Hands&)> secondLine; ///< typed, not left
+        std::function<void(Hands&)> then;
+        Texts booked;
+    };
+    for (const auto& [window, firstLine, secondLine, then, booked] : {Voucher{"achat",
+                                                                              "\n\nA\n\n\n100\n\n0\n",
+                                                                              [](Hands& w) {
+                                                                                  w.key(Qt::Key_F1);
+                                                                                  w.type("\n7");
+                                                                              },
+                                                                              [](Hands& w) { w.type("\n\n\n"); },
+                                                                              {"JAWAL 10|100", "JAWAL 10|7"}},
+                                                                      Voucher{"achat10",
+                                                                              "\n\nA\n\n14\n50\n\n0\n",
+                                                                              [](Hands& w) {
+                                                                                  w.pick("cards", "COQUE");
+                                                                                  w.type("9\n4");
+                                                                              },
+                                                                              [](Hands& w) {
+                                                                                  w.pick("cards", "COQUE");
+                                                                                  w.press("VALIDER LE BON");
+                                                                              },
+                                                                              {"CABLE USB|50"}}}) {
+        const Table<Line>& journal = QString(window) == "achat" ? books.atf : books.atf10;
+        const Texts audit = auditLog();
+        Driver w(addWindows, window, books);
+        w.type(firstLine);
+        EXPECT_EQ(w.focus(), "VALIDER LE BON") << window;
+        secondLine(w);
+        w.press("VALIDER LE BON");
+        EXPECT_EQ(w.messages(), Texts({inHand})) << window;
+        EXPECT_EQ(w.focus(), "AJJOUTER>") << window;
+        EXPECT_EQ(auditLog(), audit) << window;
+        EXPECT_EQ(dump(journal, &Line::nom), Texts()) << window;
+
+        then(w);
+        EXPECT_EQ(dump(journal, &Line::nom, &Line::qte), booked) << window;
+        EXPECT_EQ(w.focus(), "NOUVEAU BON") << window;
+    }
 }
 
 TEST_F(Purchasing, TwoFailingCallsAnywhereInTheValidationNeverBookItTwiceNorHideIt)

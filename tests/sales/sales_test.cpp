@@ -16,6 +16,8 @@ using catalogue::Cost;
 const QString deficit = "ATTENTION: ATTENTION VOUS ETRES DEFICITAIRES VOUS VOULES CONTINEUZ ?";
 const QString noCredit = "AVERTISSEMENT: CE CLIENT N'AYANT PAS DROIT AU CREDIT IF FAUT PAYER TOUS LE MONTANT";
 const QString impossible = "Attention: opération impossible .............";
+const QString inHand = "ATTENTION: LA LIGNE EN COURS N'EST PAS ENCORE AJOUTEE : APPUYEZ SUR AJJOUTER> OU CHOISISSEZ DE "
+                       "NOUVEAU L'ARTICLE";
 
 class Sales : public Shop {
 protected:
@@ -179,6 +181,64 @@ TEST_F(Sales, AClickOnWhatCannotTakeTheFocusNeverSendsTheAdvanceElsewhere)
     w.type("20\n\n");
     EXPECT_EQ(dump(books.atf, &Line::nom, &Line::qte, &Line::totgen, &Line::av, &Line::reste),
               Texts({"JAWAL 10|3|123.80|20.00|103.80", "INWI 50|2|123.80|20.00|103.80"}));
+}
+
+TEST_F(Sales, ALineLeftInHandIsSaidAndBookedOnlyOnceAdded)
+{
+    Driver w(addWindows, "facture", books);
+    w.type("\n\n\nA\n\n\n\n3\n\n20\n");
+    EXPECT_EQ(w.focus(), "VALIDER LA FACTURE");
+    w.key(Qt::Key_F3);
+    w.type("\n\n2\n");
+    w.press("VALIDER LA FACTURE");
+    EXPECT_EQ(w.messages(), Texts({inHand}));
+    EXPECT_EQ(auditLog() + journal(books.atf), Texts());
+    EXPECT_EQ(w.focus(), "AJJOUTER>");
+    w.snapshot("-inhand");
+
+    w.type("\n\n\n");
+    EXPECT_EQ(dump(books.atf, &Line::nom, &Line::qte, &Line::totgen, &Line::av),
+              Texts({"JAWAL 10|3|123.80|20.00", "INWI 50|2|123.80|20.00"}));
+}
+
+TEST_F(Sales, ARateOrAPriceRetypedAfterTheQuantityShowsTheTotalThatIsBooked)
+{
+    struct Retyped {
+        const char* window;
+        std::function<void(Hands&)> toQuantity; ///< leaves a quantity accepted
+        const char* field;
+        const char* value;
+        QString question;
+        Texts shown; ///< P.U, QTE and TOTAL once the question is answered Oui
+    };
+    const auto ordinary = [](Hands& w) {
+        w.type("\n\n");
+        w.key(Qt::Key_Right);
+        w.type("\nM. Idrissi\nX9\n\n\n\n3\n2\n");
+    };
+    const auto rateFree = [](Hands& w) { w.type("\n\n\nA\n\n\n20\n5\n"); };
+    for (const auto& [window, toQuantity, field, value, question, shown] :
+         {Retyped{"facture", ordinary, "rtaux", "7", deficit, {"9.30", "2", "18.60"}},
+          Retyped{"facture10",
+                  rateFree,
+                  "rpv",
+                  "11",
+                  "AVERTISSEMENT: ATTENTION   VOUS   AVEZ   UN   DEFICIT   VOUS   VOULEZ   CONTINUER  ?",
+                  {"11.00", "5", "55.00"}}}) {
+        Driver w(addWindows, window, books);
+        toQuantity(w);
+        w.click(field);
+        w.key(Qt::Key_A, Qt::ControlModifier);
+        w.type(value);
+        w.answer(true);
+        w.type("\n");
+        EXPECT_EQ(w.messages(), Texts({question})) << window;
+        EXPECT_EQ(w.texts({"rpv", "rqte", "rtot"}), shown) << window;
+        w.snapshot("-retyped");
+        w.type("\n\n\n\n");
+        const Table<Line>& journal = QString(window) == "facture" ? books.atf : books.atf10;
+        EXPECT_EQ(dump(journal, &Line::pv, &Line::qte, &Line::tot), Texts({shown.join('|')})) << window;
+    }
 }
 
 TEST_F(Sales, AnOrdinaryClientTypesRatesAndMustPayToTheDirham)

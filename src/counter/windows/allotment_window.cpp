@@ -71,6 +71,12 @@ bool AllotmentWindow::allot(const QString& holder, const Line& line)
     return true;
 }
 
+bool AllotmentWindow::lineLeftInHand()
+{
+    // An allotment that its date refuses can never join an invoice, and its refusal has been said already.
+    return !counter_.checkOpen(rdate_->value()) && entry_.lineLeftInHand();
+}
+
 bool AllotmentWindow::remove(const Allotment& allotment)
 {
     if (refused(counter_.checkOpen(allotment.date)) ||
@@ -106,6 +112,8 @@ void AllotmentWindow::closePayment()
 
 void AllotmentWindow::validate()
 {
+    if (lineLeftInHand())
+        return;
     const DayInvoice day = counter_.invoice(proposed_, payment_->rav->value());
     payment_->set(day.sale.amounts());
     if (refused(day.refusal))

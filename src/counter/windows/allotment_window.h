@@ -18,6 +18,9 @@ protected:
     virtual void record(const Line& line) = 0;
     /// Brings the window back to rest once an invoice is recorded.
     virtual void reset() = 0;
+    /// A button that goes on to the day's invoice first sends the user back to an allotment begun and not recorded,
+    /// which the invoice would lack. False when there is none.
+    virtual bool lineLeftInHand();
 
     QWidget* listGroup() const;
     Item numbers() const;

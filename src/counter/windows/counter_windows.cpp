@@ -98,6 +98,8 @@ public:
         auto* ready = new Button(
             "PRET",
             [this] {
+                if (lineLeftInHand())
+                    return;
                 rdatev_->set(today());
                 startAt(rdatev_);
             },
@@ -147,7 +149,10 @@ public:
     explicit TwoPageWindow(Books& books) : DayWindow(books, Desk::TwoPage, "NOUVELLE FACTURE", operators)
     {
         entry_.lotChosen = [this] { entry_.rtaux->clear(); };
-        auto* ready = new Button("VALIDER", [this] { startAt(rdatev_); });
+        auto* ready = new Button("VALIDER", [this] {
+            if (!lineLeftInHand())
+                startAt(rdatev_);
+        });
 
         // The buttons leave the footer, each for the page on which it acts.
         addPage("Page1", down({grow(entryColumn({}, "CLIENT.........................................")),
@@ -171,6 +176,15 @@ private:
     {
         if (allot({}, line))
             continueEntry();
+    }
+
+    /// The line is on the first page.
+    bool lineLeftInHand() override
+    {
+        if (!AllotmentWindow::lineLeftInHand())
+            return false;
+        pages_->setCurrentIndex(0);
+        return true;
     }
 
     void reset() override

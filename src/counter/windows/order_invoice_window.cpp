@@ -117,6 +117,8 @@ private:
 
     void validate()
     {
+        if (entry_.lineLeftInHand())
+            return;
         sales::Sale sale = sale_;
         sale.lines = draft_.lines();
         sale.paid = payment_->rav->value();

@@ -64,6 +64,8 @@ private:
     /// The whole total is proposed as a credit, until an amount paid is typed.
     void finish()
     {
+        if (lineLeftInHand())
+            return;
         closePayment();
         if (const std::optional<Money> total = propose(rdate_->value())) {
             payment_->setTotal(*total);

@@ -87,6 +87,20 @@ void LineEntry::resume()
     focusOn(cards_.list->count() > 0 || !cards_.bar ? static_cast<QWidget*>(cards_.list) : cards_.bar);
 }
 
+bool LineEntry::lineLeftInHand()
+{
+    if (rnom_->isBlank())
+        return false;
+    // A line of the document taken up again is in hand only once its quantity changes.
+    const bool typed =
+        reloaded_ ? rqte_->value() != reloaded_->qte : !rqte_->isZero() || (isPriceTyped() && !rpach_->isZero());
+    if (!typed)
+        return false;
+    refused(sales::lineInHand(add_->text()));
+    resume();
+    return true;
+}
+
 Line LineEntry::pricedLine() const
 {
     if (reloaded_)

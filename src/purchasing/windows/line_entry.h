@@ -30,6 +30,9 @@ public:
     void forgetFamily();
     /// Puts the focus on the next thing to choose or type.
     void resume();
+    /// For a button that would go on without the line in hand, a card whose quantity or price is typed and which is
+    /// not added: says so and goes back to the line. False when there is none.
+    bool lineLeftInHand();
 
 private:
     enum Offer { Bought = 1, Offered = 2 };

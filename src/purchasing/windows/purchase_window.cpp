@@ -20,7 +20,10 @@ PurchaseWindow::PurchaseWindow(Books& books, const QString& caption, Range range
       lines_(new List<Line>("lines", lineColumns(range)))
 {
     new_ = addButton("NOUVEAU BON", Role::Start, [this] { start(); });
-    validate_ = addButton("VALIDER LE BON", Role::Confirm, [this] { validate(); });
+    validate_ = addButton("VALIDER LE BON", Role::Confirm, [this] {
+        if (!entry_.lineLeftInHand())
+            validate();
+    });
     addButton("ANNULER", Role::Cancel, [this] { reset(); });
 
     rdate_->onLeave([this] { dateLeft(); });

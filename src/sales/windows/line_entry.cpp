@@ -1,5 +1,6 @@
 #include "sales/windows/line_entry.h"
 
+#include "sales/windows/panels.h"
 #include "ui/window.h"
 
 namespace korvale::sales {
@@ -69,6 +70,7 @@ void LineEntry::take(const Card& card, Pricing pricing)
 
 void LineEntry::clear()
 {
+    inHand_ = false;
     blank(smallLots_, mainLots_, rpach_, rpv_, rqte, rtot_);
     disable(rtaux, rpv_, rqte, add_);
     if (std::exchange(pricing_, Pricing::TypedRate) == Pricing::TypedPrice)
@@ -82,6 +84,24 @@ void LineEntry::warnIfShort() const
         tell("AVERTIISSEMENT", "ATTENTION CET ARTICLE DEPASSE LE SEUIL DE STOCK");
 }
 
+bool LineEntry::lineLeftInHand()
+{
+    if (!inHand_)
+        return false;
+    refused(lineInHand(add_->text()));
+    QWidget* next = smallLots_;
+    for (QWidget* step : std::initializer_list<QWidget*>{rtaux, rpv_, rqte, add_})
+        if (step->isEnabled() && !step->isHidden())
+            next = step;
+    focusOn(next);
+    return true;
+}
+
+void LineEntry::showTotal()
+{
+    rtot_->set(line().tot);
+}
+
 void LineEntry::listLots()
 {
     smallLots_->fill(stock_.lots(card_.nom, Place::Small));
@@ -92,6 +112,7 @@ void LineEntry::listLots()
 void LineEntry::pickLot(const Lot& lot)
 {
     endTransfer();
+    inHand_ = true;
     rpach_->set(stock_.costOf(lot));
     disable(rtaux, rpv_, rqte, add_);
     if (pricing_ == Pricing::TypedPrice)
@@ -99,6 +120,7 @@ void LineEntry::pickLot(const Lot& lot)
     if (lotChosen)
         lotChosen();
     rpv_->set(priceAt(card_.cat, rtaux->value()));
+    showTotal();
     if (pricing_ == Pricing::TypedRate || pricing_ == Pricing::RateAfterLot)
         startAt(rtaux);
     else if (pricing_ == Pricing::TypedPrice)
@@ -116,6 +138,7 @@ void LineEntry::rateLeft()
         !ask("ATTENTION", "ATTENTION VOUS ETRES DEFICITAIRES VOUS VOULES CONTINEUZ ?"))
         return focusOn(rtaux);
     rpv_->set(priceAt(card_.cat, rtaux->value()));
+    showTotal();
     enable(rqte);
 }
 
@@ -131,6 +154,7 @@ void LineEntry::priceLeft()
                (Cost(rpv_->value()) < rpach_->value() &&
                 !ask("AVERTISSEMENT", "ATTENTION   VOUS   AVEZ   UN   DEFICIT   VOUS   VOULEZ   CONTINUER  ?")))
         return focusOn(rpv_);
+    showTotal();
     enable(rqte);
 }
 
@@ -160,6 +184,8 @@ void LineEntry::startTransfer(const Lot& lot)
 {
     if (!ask("PETIT STOCK", "VOULEZ VOUS ALIMENTER LE PETIT STOCK  ?"))
         return;
+    // The transfer takes the place of the line, whose figures it blanks.
+    inHand_ = false;
     transfer_ = stock_.startTransfer(Stock::key(card_, stock_.costOf(lot)));
     rpach_->set(transfer_.lot.cost);
     rqte1_->set(transfer_.inMain);

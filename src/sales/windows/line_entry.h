@@ -9,7 +9,9 @@ namespace korvale::sales {
 
 /// The entry of one sale line, for every window that sells: card, lot, rate or price, quantity.
 ///
-/// Whatever changes the card, the lot or the price closes the adding button until a quantity is accepted again.
+/// Whatever changes the card, the lot or the price closes the adding button until a quantity is accepted again, and
+/// every figure shown follows the price and the quantity shown. A line is in hand from the choice of its lot until it
+/// is added, or the entry cleared or its card taken again.
 class LineEntry {
 public:
     enum class Pricing {
@@ -42,6 +44,9 @@ public:
     void clear();
     /// Warns when the total of the card in hand is below its threshold.
     void warnIfShort() const;
+    /// For a button that would go on without the line in hand: says so and goes back to the line. False when there
+    /// is none.
+    bool lineLeftInHand();
 
     TextField* const rnom1 = readOnly(new TextField("rnom1", width::card));
     RateField* const rtaux;
@@ -55,6 +60,8 @@ private:
     void priceLeft();
     void quantityLeft();
     void addLine();
+    /// The total of the quantity shown at the price shown.
+    void showTotal();
     void startTransfer(const Lot& lot);
     void transferQuantityLeft();
     void endTransfer();
@@ -63,6 +70,7 @@ private:
     catalogue::Stock stock_;
     Card card_;
     Pricing pricing_ = Pricing::TypedRate;
+    bool inHand_ = false;
     catalogue::Transfer transfer_;
 
     List<Lot>* smallLots_;

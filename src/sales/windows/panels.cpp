@@ -20,6 +20,12 @@ void tellAlreadyListed()
     tell("Information", "Article figure déja sur la liste des commandes,avec la quntité affichée apres Ok");
 }
 
+Refusal lineInHand(const QString& addCaption)
+{
+    const QString add = addCaption.isEmpty() ? "VALIDEZ SA QTE" : "APPUYEZ SUR " + addCaption;
+    return {"ATTENTION", "LA LIGNE EN COURS N'EST PAS ENCORE AJOUTEE : " + add + " OU CHOISISSEZ DE NOUVEAU L'ARTICLE"};
+}
+
 void printTicket(Books& books, const QString& layout, const Sale& sale)
 {
     afterRecording(sale.name() + " est enregistrée.",

@@ -12,6 +12,10 @@ List<Line>* invoiceLines(Range range);
 /// Says that a card is already on the document.
 void tellAlreadyListed();
 
+/// Refuses to go on while a line is begun and not added, naming the button that adds it; with no button, the line is
+/// added by leaving its quantity.
+Refusal lineInHand(const QString& addCaption);
+
 /// Shows and prints the ticket of a sale once it is recorded; a failure there says that the invoice is recorded.
 void printTicket(Books& books, const QString& layout, const Sale& sale);
 

@@ -215,6 +215,8 @@ private:
 
     void validate()
     {
+        if (entry_.lineLeftInHand())
+            return;
         const Sale recorded = sale();
         payment_->set(recorded.amounts());
         if (refused(recordSale(books_, recorded)))
