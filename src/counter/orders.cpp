@@ -38,6 +38,11 @@ Verdict checkStillPending(const Books& books, const PendingOrder& order, const s
 
 } // namespace
 
+bool takeSeat(Books& books)
+{
+    return books.claim("commande.lock");
+}
+
 std::vector<Card> offeredCards(const Books& books, const QString& family)
 {
     return books.cat11.all([&](const Row<Card>& card) { return card[&Card::type].startsWith(family); });

@@ -10,6 +10,10 @@ namespace korvale::counter {
 
 // The customer's side, which touches `cat11` and `adis` alone.
 
+/// Takes the folder's one order-taking seat for as long as the books live: a second seat would throw away the unsent
+/// lines of the first as it opens, and send them with its own. False when another program has it.
+bool takeSeat(Books& books);
+
 std::vector<Card> offeredCards(const Books& books, const QString& family);
 /// The lines in play, sent or not.
 std::vector<OrderLine> liveLines(const Books& books);
