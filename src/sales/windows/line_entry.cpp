@@ -110,8 +110,9 @@ void LineEntry::pickLot(const Lot& lot)
 void LineEntry::rateLeft()
 {
     disable(rqte, add_);
-    if (rtaux->value() > offeredRate)
-        return refuse("ATTENTION", "TAUX NON VALIDE, IL DONNERAIT UN PRIX NEGATIF");
+    // A rate set from a table is judged as a typed one.
+    if (refused(checkSaleRate(rtaux->value())))
+        return;
     if (Cost(rtaux->value()) >= rpach_->value() &&
         !ask("ATTENTION", "ATTENTION VOUS ETRES DEFICITAIRES VOUS VOULES CONTINEUZ ?"))
         return focusOn(rtaux);
@@ -141,6 +142,10 @@ void LineEntry::quantityLeft()
     // Only the rate-free invoice takes a line of no cards.
     if (rqte->isZero() && stock_.isRated())
         return focusOn(rqte);
+    // What a window set from a table, the quantity or a rate that no rule has seen, is judged as typed.
+    if (refused(
+            checkEntered(line(), stock_.isRated() ? Range::Rated : Range::RateFree, pricing_ == Pricing::TypedPrice)))
+        return;
     if (refused(check(line())))
         return;
     rtot_->set(line().tot);
