@@ -41,6 +41,10 @@ struct PendingOrder {
 };
 PendingOrder pendingOrder(const Books& books);
 
+/// Refuses a line of the order that no entry of a sale line could give, naming the order table and its card: the
+/// order-taking program, another program or a damaged file may have written what no one could type in the sale.
+Verdict checkOrdered(const Books& books, const OrderLine& line);
+
 /// Today's invoice to the client of the order's first line, with its numbers and as yet no line.
 sales::Sale startInvoice(const Books& books, const PendingOrder& order);
 /// Records the sale and, with it, puts out of play every line that `adis` held when the order was read, invoiced or

@@ -53,17 +53,18 @@ Line LineEntry::line() const
     return saleLine(Stock::key(card_, rpach_->value()), rtaux->value(), rpv_->value(), rqte->value());
 }
 
-void LineEntry::take(const Card& card, Pricing pricing)
+void LineEntry::take(const Card& card, Pricing pricing, std::optional<Money> face)
 {
     clear();
     card_ = card;
+    face_ = face.value_or(card.cat);
     pricing_ = pricing;
     rnom1->set(card.nom);
     if (pricing == Pricing::TypedPrice)
         rtaux->clear();
     else if (pricing != Pricing::RateAfterLot)
         enable(rtaux);
-    rpv_->set(priceAt(card.cat, rtaux->value()));
+    rpv_->set(priceAt(face_, rtaux->value()));
     listLots();
 }
 
@@ -98,7 +99,7 @@ void LineEntry::pickLot(const Lot& lot)
         rtaux->clear();
     if (lotChosen)
         lotChosen();
-    rpv_->set(priceAt(card_.cat, rtaux->value()));
+    rpv_->set(priceAt(face_, rtaux->value()));
     if (pricing_ == Pricing::TypedRate || pricing_ == Pricing::RateAfterLot)
         startAt(rtaux);
     else if (pricing_ == Pricing::TypedPrice)
@@ -116,7 +117,7 @@ void LineEntry::rateLeft()
     if (Cost(rtaux->value()) >= rpach_->value() &&
         !ask("ATTENTION", "ATTENTION VOUS ETRES DEFICITAIRES VOUS VOULES CONTINEUZ ?"))
         return focusOn(rtaux);
-    rpv_->set(priceAt(card_.cat, rtaux->value()));
+    rpv_->set(priceAt(face_, rtaux->value()));
     enable(rqte);
 }
 
@@ -124,7 +125,7 @@ void LineEntry::priceLeft()
 {
     disable(rqte, add_);
     if (stock_.isRated()) {
-        rtaux->set(rateOf(card_.cat, rpv_->value()));
+        rtaux->set(rateOf(face_, rpv_->value()));
         // The quantity is tested once it is typed again.
         if (refused(checkFits(journal_, Line{.op = op::sale, .taux = rtaux->value()}, {})))
             return;
