@@ -131,16 +131,18 @@ TEST_F(Orders, AnOrderLineThatNoEntryCouldGiveIsRefusedAndNothingIsBooked)
         Whole quantity;
         Rate rate;
         QString why;
+        Money face = 10_dh;
     } cases[] = {
         {-3, 4_pc, "sa quantité, -3, n'est pas un nombre entier d'au moins 1."},
         {0, 4_pc, "sa quantité, 0, n'est pas un nombre entier d'au moins 1."},
         {5, -50_pc, "son taux n'est pas compris entre 0 et 100 %."},
         {5, 150_pc, "son taux n'est pas compris entre 0 et 100 %."},
+        {999999, 0_pc, "ses montants sont trop grands pour être enregistrés.", 9999999.99_dh},
     };
     const Texts stock = lots() + totals();
     for (const auto& line : cases) {
         books.adis.replace({});
-        pending("JAWAL 10", 10_dh, line.rate, line.quantity);
+        pending("JAWAL 10", line.face, line.rate, line.quantity);
         Driver w(addWindows, "adis", books);
         w.type("\n");
         EXPECT_EQ(w.messages(), Texts({refusal + line.why})) << line.quantity;
