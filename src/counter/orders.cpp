@@ -38,6 +38,11 @@ Verdict checkStillPending(const Books& books, const PendingOrder& order, const s
 
 } // namespace
 
+bool takeSeat(Books& books)
+{
+    return books.claim("commande.lock");
+}
+
 std::vector<Card> offeredCards(const Books& books, const QString& family)
 {
     return books.cat11.all([&](const Row<Card>& card) { return card[&Card::type].startsWith(family); });
@@ -111,6 +116,31 @@ PendingOrder pendingOrder(const Books& books)
         order.end = line.place() + 1;
     });
     return order;
+}
+
+Verdict checkOrdered(const Books& books, const OrderLine& line)
+{
+    const auto refusal = [&](const QString& why) {
+        return Refusal{"ATTENTION", "La ligne de " + line.nom.trimmed() + " lue dans la table des commandes " +
+                                        QString::fromStdString(books.adis.name()) +
+                                        " ne peut pas être facturée : " + why + "."};
+    };
+    if (line.qte < 1)
+        return refusal("sa quantité, " + digits(line.qte) + ", n'est pas un nombre entier d'au moins 1");
+    if (sales::checkSaleRate(line.taux))
+        return refusal("son taux n'est pas compris entre 0 et 100 %");
+    if (line.cat < Money())
+        return refusal("sa valeur faciale est négative");
+    try {
+        Line sold{.op = op::sale, .cat = line.cat, .qte = line.qte, .taux = line.taux};
+        sold.pv = priceAt(line.cat, line.taux);
+        sold.tot = sold.pv * line.qte;
+        if (sales::checkFits(books.atf, sold, {sold.tot, sold.tot}))
+            return refusal("ses montants sont trop grands pour être enregistrés");
+    } catch (const TooLarge&) {
+        return refusal("ses montants sont trop grands pour être calculés");
+    }
+    return {};
 }
 
 sales::Sale startInvoice(const Books& books, const PendingOrder& order)

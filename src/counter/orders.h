@@ -10,6 +10,10 @@ namespace korvale::counter {
 
 // The customer's side, which touches `cat11` and `adis` alone.
 
+/// Takes the folder's one order-taking seat for as long as the books live: a second seat would throw away the unsent
+/// lines of the first as it opens, and send them with its own. False when another program has it.
+bool takeSeat(Books& books);
+
 std::vector<Card> offeredCards(const Books& books, const QString& family);
 /// The lines in play, sent or not.
 std::vector<OrderLine> liveLines(const Books& books);
@@ -36,6 +40,10 @@ struct PendingOrder {
     OrderLine lineOf(const QString& card) const;
 };
 PendingOrder pendingOrder(const Books& books);
+
+/// Refuses a line of the order that no entry of a sale line could give, naming the order table and its card: the
+/// order-taking program, another program or a damaged file may have written what no one could type in the sale.
+Verdict checkOrdered(const Books& books, const OrderLine& line);
 
 /// Today's invoice to the client of the order's first line, with its numbers and as yet no line.
 sales::Sale startInvoice(const Books& books, const PendingOrder& order);

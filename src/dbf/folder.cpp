@@ -97,6 +97,15 @@ bool Folder::hold()
     return true;
 }
 
+bool Folder::claim(const std::string& name)
+{
+    auto lock = std::make_unique<File>(path_ / name, Disk::Mode::Keep);
+    if (!lock->lock(false))
+        return false;
+    claims_.push_back(std::move(lock));
+    return true;
+}
+
 void Folder::commit(const std::string& recording, const std::function<void()>& action)
 {
     if (committing_) {

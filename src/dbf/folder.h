@@ -44,6 +44,9 @@ public:
 
     /// Takes the folder for this program until the object dies. False when another program has it.
     bool hold();
+    /// Takes until the object dies the lock `name` beside the tables, for a kind of program of which one at a time
+    /// may work on the folder. False when another program has it.
+    bool claim(const std::string& name);
 
     /// Runs `action`; all that it writes is on the disk on return, or none of it if anything throws. A commit
     /// inside another joins it.
@@ -95,6 +98,7 @@ private:
     Path path_;
     std::vector<TableBase*> tables_;
     std::optional<File> held_;
+    std::vector<std::unique_ptr<File>> claims_;
     std::optional<File> writeLock_;
     bool settled_ = false; ///< no journal of ours, or from before our start, is waiting to be rolled back
     bool journalListed_ = false;

@@ -123,6 +123,9 @@ Verdict checkLine(const Line& line)
 {
     if (line.qte < 0 || line.pach < Money())
         return Refusal{"AVERTISSEMENT", "QUANTITE OU PRIX NON VALIDE"};
+    // The rate of a card comes from the supplier's table, which may hold one that no rate field takes.
+    if (line.type != otherArticles && (line.taux < Rate() || line.taux > offeredRate))
+        return Refusal{"AVERTISSEMENT", "TAUX NON VALIDE"};
     return {};
 }
 

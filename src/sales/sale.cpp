@@ -10,12 +10,16 @@ bool isCounter(Origin origin)
     return origin == Origin::Counter || origin == Origin::TwoPageCounter;
 }
 
-/// What the journal would not store is refused before anything is written, even the audit line.
+/// What no entry could give, and what the journal would not store, are refused before anything is written, even the
+/// audit line.
 Verdict checkFigures(const Books& books, const Sale& sale)
 {
-    for (const Line& line : sale.lines)
+    for (const Line& line : sale.lines) {
+        if (const Verdict verdict = checkEntered(line, sale.range(), line.type == otherArticles))
+            return verdict;
         if (const Verdict verdict = checkFits(books.journal(sale.range()), line, sale.amounts()))
             return verdict;
+    }
     return {};
 }
 
@@ -90,6 +94,26 @@ Line saleLine(const catalogue::LotKey& lot, Rate rate, Money price, Whole quanti
             .tot = price * quantity,
             .cd = numberOf(Place::Small),
             .han = nameOf(Place::Small)};
+}
+
+Verdict checkSaleRate(Rate rate)
+{
+    if (rate > offeredRate)
+        return Refusal{"ATTENTION", "TAUX NON VALIDE, IL DONNERAIT UN PRIX NEGATIF"};
+    if (rate < Rate())
+        return Refusal{"ATTENTION", "TAUX NON VALIDE, IL DONNERAIT UN PRIX AU-DESSUS DE LA VALEUR FACIALE"};
+    return {};
+}
+
+Verdict checkEntered(const Line& line, Range range, bool priceTyped)
+{
+    const Whole least = range == Range::Rated ? 1 : 0;
+    if (line.qte < least)
+        return Refusal{"ATTENTION", "QUANTITE NON VALIDE POUR " + line.nom.trimmed() + " : " + digits(line.qte) +
+                                        " UNITE, IL EN FAUT AU MOINS " + digits(least)};
+    if (range == Range::Rated && !priceTyped)
+        return checkSaleRate(line.taux);
+    return {};
 }
 
 Refusal shortStock(Origin origin, Whole held)

@@ -31,6 +31,13 @@ struct Sale {
 /// Cards taken from a lot of the small stock.
 Line saleLine(const catalogue::LotKey& lot, Rate rate, Money price, Whole quantity);
 
+/// Refuses a sale rate that would price a card below nothing, or above its face value.
+Verdict checkSaleRate(Rate rate);
+/// Refuses a line that no entry of a sale could give, though a window may have set its fields from a table: fewer
+/// than one card (fewer than none, without rates), or, where the rate sets the price, a rate that `checkSaleRate`
+/// refuses.
+Verdict checkEntered(const Line& line, Range range, bool priceTyped);
+
 /// The refusal of a quantity that the small stock cannot give, quoting `held`.
 Refusal shortStock(Origin origin, Whole held);
 /// Refuses a line if its lot does not hold it on top of `alreadyTaken`.

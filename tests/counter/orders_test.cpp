@@ -80,9 +80,10 @@ TEST_F(Orders, UnsentLinesAreDiscardedAtTheStartAndAtTheEnd)
     EXPECT_FALSE(w.isOpen());
 }
 
-TEST_F(Orders, TheInvoiceTakesTheCataloguesPriceAndSparesLaterLines)
+TEST_F(Orders, TheInvoicePricesFromTheOrdersFaceValueAndSparesLaterLines)
 {
     books.adis.append({.nom = "BAYN 10", .client = "Parti", .dem = 1, .supp = 1});
+    // The customer's list gave this card a face value of 12, which the catalogue does not.
     pending("JAWAL 10", 12_dh, 4_pc, 5);
     pending("JAWAL 10", 10_dh, 3_pc, 9, "Autre");
     pending("BAYN 20", 20_dh, 4_pc, 1);
@@ -109,17 +110,53 @@ TEST_F(Orders, TheInvoiceTakesTheCataloguesPriceAndSparesLaterLines)
 
     const Texts marked = {"BAYN 10|0|1", "JAWAL 10|0|1", "JAWAL 10|0|1", "BAYN 20|0|1", "INWI 50|0|1", "INWI 20|1|0"};
     w.inNextWindow([&](Hands&) { EXPECT_EQ(flags(), marked) << "before the ticket"; });
-    w.type("522.5\n\n");
+    w.type("532.1\n\n");
     EXPECT_FALSE(w.isOpen());
     EXPECT_EQ(auditLog(), Texts(2, "Facture n° :          1"));
     EXPECT_EQ(ledger(), Texts({"Kiosque Salam||10/03/2026|CREDIT|0.50|1|RESTE SUR FACTURE N° 1"}));
-    EXPECT_EQ(cash(), Texts({"10/03/2026|ENTREE|522.50|CAISSE|ADMINISTRATEUR|PAIEMENT FACTURE N° 1"}));
+    EXPECT_EQ(cash(), Texts({"10/03/2026|ENTREE|532.10|CAISSE|ADMINISTRATEUR|PAIEMENT FACTURE N° 1"}));
     EXPECT_EQ(journal(),
-              Texts({"1|10/03/2026|Kiosque Salam|JAWAL 10|PETIT STOCK|6.00|4.00|9.60|5|523.00|522.50|0.50",
-                     "1|10/03/2026|Kiosque Salam|INWI 50|PETIT STOCK|8.00|5.00|47.50|10|523.00|522.50|0.50"}));
+              Texts({"1|10/03/2026|Kiosque Salam|JAWAL 10|PETIT STOCK|6.00|4.00|11.52|5|532.60|532.10|0.50",
+                     "1|10/03/2026|Kiosque Salam|INWI 50|PETIT STOCK|8.00|5.00|47.50|10|532.60|532.10|0.50"}));
     EXPECT_EQ(dump(books.atf, &Line::cat), Texts({"10.00", "50.00"}));
     EXPECT_EQ(totals()[2], "INWI|50.00|40");
-    EXPECT_THAT(w.reports().at(0).text().toStdString(), testing::HasSubstr("JAWAL 10\n5 9.60 48.00"));
+    EXPECT_THAT(w.reports().at(0).text().toStdString(), testing::HasSubstr("JAWAL 10\n5 11.52 57.60"));
+}
+
+TEST_F(Orders, AnOrderLineThatNoEntryCouldGiveIsRefusedAndNothingIsBooked)
+{
+    const QString refusal = "ATTENTION: La ligne de JAWAL 10 lue dans la table des commandes adis ne peut pas être "
+                            "facturée : ";
+    const struct {
+        Whole quantity;
+        Rate rate;
+        QString why;
+        Money face = 10_dh;
+    } cases[] = {
+        {-3, 4_pc, "sa quantité, -3, n'est pas un nombre entier d'au moins 1."},
+        {0, 4_pc, "sa quantité, 0, n'est pas un nombre entier d'au moins 1."},
+        {5, -50_pc, "son taux n'est pas compris entre 0 et 100 %."},
+        {5, 150_pc, "son taux n'est pas compris entre 0 et 100 %."},
+        {999999, 0_pc, "ses montants sont trop grands pour être enregistrés.", 9999999.99_dh},
+    };
+    const Texts stock = lots() + totals();
+    for (const auto& line : cases) {
+        books.adis.replace({});
+        pending("JAWAL 10", line.face, line.rate, line.quantity);
+        Driver w(addWindows, "adis", books);
+        w.type("\n");
+        EXPECT_EQ(w.messages(), Texts({refusal + line.why})) << line.quantity;
+        EXPECT_EQ(w.texts({"rnom1", "rtaux", "rqte"}), Texts({"JAWAL 10", "0.00", "0"}));
+        EXPECT_EQ(w.rows("smallLots"), Texts());
+        // The keys that would take its lot, its rate and its quantity, add it, pay and validate only refuse it again.
+        w.pick("order", "JAWAL 10");
+        w.type("\n\n\n\n\n\n");
+        EXPECT_EQ(w.messages(), Texts(7, refusal + line.why));
+        EXPECT_EQ(w.rows("lines"), Texts());
+        EXPECT_EQ(journal() + cash() + ledger() + auditLog(), Texts());
+        EXPECT_EQ(lots() + totals(), stock);
+        EXPECT_EQ(flags(), Texts({"JAWAL 10|1|0"}));
+    }
 }
 
 TEST_F(Orders, LinesAreReplacedAndRemovedAndTheSmallStockIsFed)

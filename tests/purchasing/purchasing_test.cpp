@@ -414,6 +414,7 @@ TEST_F(Purchasing, TheRulesRefuseByThemselves)
     const Voucher refusedOnes[] = {
         {Origin::Voucher, today(), "ATLAS", {}, 5_dh},
         {Origin::Voucher, today(), "ATLAS", {jawal(-200)}, 0_dh},
+        {Origin::Voucher, today(), "ATLAS", {jawal(1, -5_pc)}, 0_dh},
         {Origin::Voucher, today(), "ATLAS", {jawal(1)}, -1_dh},
         {Origin::Voucher, today().addDays(-2), "ATLAS", {jawal(1)}, 0_dh},
         {Origin::Order, today(), "ATLAS", {jawal(1)}, 1000.01_dh},

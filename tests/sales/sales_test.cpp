@@ -160,6 +160,45 @@ TEST_F(Sales, ACreditSaleByKeyboardAlone)
     EXPECT_EQ(w.text("rnumf"), "1");
 }
 
+TEST_F(Sales, TheSaleRefusesALineThatNoEntryCouldGive)
+{
+    const Texts before = standing() + auditLog();
+    const struct {
+        Line line;
+        QString refusal;
+    } cases[] = {
+        {jawal(-3), "QUANTITE NON VALIDE POUR JAWAL 10 : -3 UNITE, IL EN FAUT AU MOINS 1"},
+        {jawal(0), "QUANTITE NON VALIDE POUR JAWAL 10 : 0 UNITE, IL EN FAUT AU MOINS 1"},
+        {jawal(1, 15_dh), "TAUX NON VALIDE, IL DONNERAIT UN PRIX AU-DESSUS DE LA VALEUR FACIALE"},
+        {jawal(1, -5_dh), "TAUX NON VALIDE, IL DONNERAIT UN PRIX NEGATIF"},
+    };
+    for (const auto& [line, refusal] : cases) {
+        const Verdict verdict = recordSale(books, {.cli = "ALAMI", .mayOwe = true, .lines = {line}});
+        EXPECT_EQ(verdict ? verdict->text : QString(), refusal);
+    }
+    EXPECT_EQ(standing() + auditLog(), before);
+
+    // The price of another article is typed, and may stand above its face value.
+    const Card charger = *catalogue::Stock(books, Range::Rated).card("CHARGEUR");
+    sell({saleLine(catalogue::Stock::key(charger, Cost(25_pc)), rateOf(60_dh, 70_dh), 70_dh, 1)}, 70_dh);
+    EXPECT_EQ(dump(books.atf, &Line::nom, &Line::taux, &Line::pv), Texts({"CHARGEUR|-16.67|70.00"}));
+}
+
+TEST_F(Sales, AClientsRateThatNoFieldTakesIsRefusedAsATypedOneWouldBe)
+{
+    const Texts before = standing();
+    books.cre.updateAll([](const Row<Client>&) { return true; }, [](Client& client) { client.tauxj = -5_pc; });
+    Driver w(addWindows, "facture", books);
+    // Enter on NOUVELLE FACTURE, the date, the kind of client, the client, JAWAL, its card and its lot: the rate is
+    // the client's.
+    w.type("\n\n\nA\n\n\n\n2\n");
+    EXPECT_EQ(w.messages(), Texts({"ATTENTION: TAUX NON VALIDE, IL DONNERAIT UN PRIX AU-DESSUS DE LA VALEUR FACIALE"}));
+    EXPECT_EQ(w.focus(), "rqte");
+    EXPECT_EQ(w.rows("lines"), Texts());
+    EXPECT_TRUE(books.atf.isEmpty());
+    EXPECT_EQ(standing(), before);
+}
+
 TEST_F(Sales, AClickOnWhatCannotTakeTheFocusNeverSendsTheAdvanceElsewhere)
 {
     Driver w(addWindows, "facture", books);

@@ -108,14 +108,45 @@ TEST_F(Programs, AnOrderTravelsFromOneProgramToTheOther)
 TEST_F(Programs, TheOrderTakingProgramNeedsItsTwoTablesAlone)
 {
     setContent(books.san.path(), "rubbish");
-    screen.start("prog3", folder.path());
+    QProcess& first = screen.start("prog3", folder.path());
     screen.waitFor("V O S K_R E C H A R G E ");
+    first.kill();
+    first.waitForFinished();
 
     std::filesystem::remove(books.cat11.path());
     QProcess& second = screen.start("prog3", folder.path());
     screen.waitFor("Erreur");
     screen.keys({"Return"});
     EXPECT_EQ(statusOf(second), 1);
+}
+
+TEST_F(Programs, OneOrderTakingSeatServesAFolder)
+{
+    const QString terminal = "V O S K_R E C H A R G E ";
+    const auto flags = [&] {
+        return dump(books.adis, &OrderLine::nom, &OrderLine::qte, &OrderLine::dem, &OrderLine::supp);
+    };
+    QProcess& first = screen.start("prog3", folder.path());
+    screen.waitFor(terminal);
+    screen.type("Kiosque\n\n\n4\n5\n");
+    waitUntil([&] { return flags() == Texts({"JAWAL 10|5|0|0"}); }, "the first line");
+
+    // The second seat would have thrown that line away as it opened.
+    QProcess& second = screen.start("prog3", folder.path());
+    screen.waitFor("KORVALE");
+    screen.snapshot("second-seat");
+    screen.keys({"Return"});
+    EXPECT_EQ(statusOf(second), 1);
+    EXPECT_EQ(flags(), Texts({"JAWAL 10|5|0|0"}));
+
+    screen.waitFor(terminal);
+    screen.type("\n5\n2\n\t\t\n");
+    waitUntil([&] { return counter::isOrderPending(books); }, "the order");
+    EXPECT_EQ(flags(), Texts({"JAWAL 10|5|1|0", "JAWAL 10|2|1|0"}));
+    screen.keys({"shift+Tab", "shift+Tab", "Return"});
+    screen.waitFor("Fermeture");
+    screen.keys({"alt+o"});
+    EXPECT_EQ(statusOf(first), 0);
 }
 
 TEST_F(Programs, AFolderInUseOrDamagedIsRefused)

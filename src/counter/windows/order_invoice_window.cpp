@@ -65,15 +65,18 @@ private:
 
     void take(const OrderLine& ordered)
     {
+        entry_.clear();
+        entry_.rnom1->set(ordered.nom);
+        if (refused(checkOrdered(books_, ordered)))
+            return entry_.rtaux->clear();
         if (draft_.lineOf(ordered.nom))
             sales::tellAlreadyListed();
         const catalogue::Stock stock(books_, Range::Rated);
         const std::optional<Card> card = stock.card(ordered.nom);
-        entry_.clear();
-        entry_.rnom1->set(ordered.nom);
         entry_.rtaux->set(ordered.taux);
+        // The order was priced from its own face value, which the catalogue's may since have left.
         if (card)
-            entry_.take(*card, sales::LineEntry::Pricing::RateAfterLot);
+            entry_.take(*card, sales::LineEntry::Pricing::RateAfterLot, ordered.cat);
         else
             refused(catalogue::unknownCard(stock));
         entry_.rqte->set(ordered.qte);

@@ -54,17 +54,18 @@ Line LineEntry::line() const
     return saleLine(Stock::key(card_, rpach_->value()), rtaux->value(), rpv_->value(), rqte->value());
 }
 
-void LineEntry::take(const Card& card, Pricing pricing)
+void LineEntry::take(const Card& card, Pricing pricing, std::optional<Money> face)
 {
     clear();
     card_ = card;
+    face_ = face.value_or(card.cat);
     pricing_ = pricing;
     rnom1->set(card.nom);
     if (pricing == Pricing::TypedPrice)
         rtaux->clear();
     else if (pricing != Pricing::RateAfterLot)
         enable(rtaux);
-    rpv_->set(priceAt(card.cat, rtaux->value()));
+    rpv_->set(priceAt(face_, rtaux->value()));
     listLots();
 }
 
@@ -119,7 +120,7 @@ void LineEntry::pickLot(const Lot& lot)
         rtaux->clear();
     if (lotChosen)
         lotChosen();
-    rpv_->set(priceAt(card_.cat, rtaux->value()));
+    rpv_->set(priceAt(face_, rtaux->value()));
     showTotal();
     if (pricing_ == Pricing::TypedRate || pricing_ == Pricing::RateAfterLot)
         startAt(rtaux);
@@ -132,12 +133,13 @@ void LineEntry::pickLot(const Lot& lot)
 void LineEntry::rateLeft()
 {
     disable(rqte, add_);
-    if (rtaux->value() > offeredRate)
-        return refuse("ATTENTION", "TAUX NON VALIDE, IL DONNERAIT UN PRIX NEGATIF");
+    // A rate set from a table is judged as a typed one.
+    if (refused(checkSaleRate(rtaux->value())))
+        return;
     if (Cost(rtaux->value()) >= rpach_->value() &&
         !ask("ATTENTION", "ATTENTION VOUS ETRES DEFICITAIRES VOUS VOULES CONTINEUZ ?"))
         return focusOn(rtaux);
-    rpv_->set(priceAt(card_.cat, rtaux->value()));
+    rpv_->set(priceAt(face_, rtaux->value()));
     showTotal();
     enable(rqte);
 }
@@ -146,7 +148,7 @@ void LineEntry::priceLeft()
 {
     disable(rqte, add_);
     if (stock_.isRated()) {
-        rtaux->set(rateOf(card_.cat, rpv_->value()));
+        rtaux->set(rateOf(face_, rpv_->value()));
         // The quantity is tested once it is typed again.
         if (refused(checkFits(journal_, Line{.op = op::sale, .taux = rtaux->value()}, {})))
             return;
@@ -165,6 +167,10 @@ void LineEntry::quantityLeft()
     // Only the rate-free invoice takes a line of no cards.
     if (rqte->isZero() && stock_.isRated())
         return focusOn(rqte);
+    // What a window set from a table, the quantity or a rate that no rule has seen, is judged as typed.
+    if (refused(
+            checkEntered(line(), stock_.isRated() ? Range::Rated : Range::RateFree, pricing_ == Pricing::TypedPrice)))
+        return;
     if (refused(check(line())))
         return;
     rtot_->set(line().tot);

@@ -38,8 +38,9 @@ public:
     /// Lets a double click in "G.STOCK" feed the small stock.
     void offerTransfer();
 
-    /// Takes a card in hand and lists its lots. The rate keeps its value, unless the price is to be typed.
-    void take(const Card& card, Pricing pricing);
+    /// Takes a card in hand and lists its lots. The rate keeps its value, unless the price is to be typed. The price
+    /// is reckoned from `face` when it is given, and from the card's own face value otherwise.
+    void take(const Card& card, Pricing pricing, std::optional<Money> face = {});
     /// Closes the fields and empties the lots; the card's name and a typed rate stay shown.
     void clear();
     /// Warns when the total of the card in hand is below its threshold.
@@ -69,6 +70,7 @@ private:
     const Table<Line>& journal_;
     catalogue::Stock stock_;
     Card card_;
+    Money face_; ///< from which the price is reckoned
     Pricing pricing_ = Pricing::TypedRate;
     bool inHand_ = false;
     catalogue::Transfer transfer_;
