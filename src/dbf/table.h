@@ -28,7 +28,7 @@ public:
         if constexpr (std::is_same_v<T, QString>)
             return Text(field.in(bytes_));
         else if constexpr (std::is_same_v<T, qint64>)
-            return readNumber(field, bytes_, 0);
+            return readNumber(field, bytes_, 0, Rounding::Refused);
         else if constexpr (FixedPoint<T>)
             return T::fromUnits(readNumber(field, bytes_, T::decimals));
         else if constexpr (std::is_same_v<T, QDate>)

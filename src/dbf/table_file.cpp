@@ -51,7 +51,9 @@ try {
         if (column.kind == 'C') {
             member<QString>(record, column) = Text(field.in(bytes));
         } else if (column.kind == 'N') {
-            const qint64 units = readNumber(field, bytes, column.decimals);
+            // A whole number with a fraction is no count at all, whatever wrote it: it is not rounded into one.
+            const qint64 units =
+                readNumber(field, bytes, column.decimals, column.decimals == 0 ? Rounding::Refused : Rounding::Allowed);
             std::memcpy(&member<char>(record, column), &units, sizeof units);
         } else if (column.kind == 'D') {
             member<QDate>(record, column) = readDate(field, bytes);

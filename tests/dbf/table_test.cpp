@@ -111,6 +111,23 @@ TEST_F(Engine, UsesAnotherWritersTableAndKeepsItsOwnFields)
     foreign.removeAll(where(&Short::name, "first"));
     foreign.append({"new", 2_dh});
     EXPECT_EQ(readByPython(folder.path() / "FOREIGN.DBF"), Texts({"1.0|kept|a name of over twelve", "2.0||new"}));
+
+    // A count with a fraction is refused, never rounded into a count that nobody wrote.
+    outputOf("dbfcreate", {made, "-n", "COUNT", "6", "2", "-s", "NAME", "12"});
+    outputOf("dbfadd", {made, "3", "whole"});
+    setContent(folder.path() / "counted.dbf", contentOf(made.toStdString()));
+    struct Counted {
+        QString name;
+        Whole count = 0;
+        static dbf::Columns<Counted> columns() { return {{"name", &Counted::name, 12}, {"count", &Counted::count, 4}}; }
+    };
+    Table<Counted> counted(tables, "counted");
+    EXPECT_EQ(dump(counted, &Counted::name, &Counted::count), Texts({"whole|3"}));
+    outputOf("dbfadd", {made, "2.5", "half"});
+    setContent(folder.path() / "counted.dbf", contentOf(made.toStdString()));
+    EXPECT_THAT([&] { counted.all(); }, ThrowsMessage<dbf::Error>(HasSubstr("counted.dbf")));
+    EXPECT_THAT([&] { counted.any(where(&Counted::count, 7)); },
+                ThrowsMessage<dbf::Error>(HasSubstr("trop de décimales (champ count)")));
 }
 
 TEST_F(Engine, FindsSortsRemovesAndCopies)
