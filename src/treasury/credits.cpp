@@ -46,10 +46,11 @@ bool isUnpaid(const Row<Line>& line, Side side, const QString& party)
            isWorthPaying(side, line[&Line::totgen] - line[&Line::av]);
 }
 
-/// What is still owed on a document once its returns are settled. The stored rest does not know of them.
-Money owedOn(const sales::Document& document)
+/// What may still be paid on a document: its rest once its own returns are settled, which the stored rest does not
+/// know of, and never more than the party owes in all, which a return on another of its documents may have lowered.
+Money payableOn(const sales::Document& document, Money balance)
 {
-    return document.amountsToReverse().rest();
+    return std::min(document.amountsToReverse().rest(), balance);
 }
 
 void lowerCredit(Books& books, const Payment& payment)
@@ -114,9 +115,10 @@ std::vector<Unpaid> listUnpaid(Books& books, Side side, const QString& party)
             found[entry->second].lines.push_back(line.record());
         });
     }
+    const Money balance = found.empty() ? Money() : partyBalance(books, side, party);
     std::vector<Unpaid> documents;
     for (const sales::Document& document : found)
-        if (const Money owed = owedOn(document); isWorthPaying(side, owed))
+        if (const Money owed = payableOn(document, balance); isWorthPaying(side, owed))
             documents.push_back({document.number(), document.amounts().total, owed});
     books.imp.replace(documents);
     return documents;
@@ -147,8 +149,9 @@ Verdict recordPayment(Books& books, const Payment& payment)
             lines.push_back(line.record());
     });
     const sales::Document document{payment.side, std::move(lines)};
-    const auto checks = {checkMovement(payment.box, payment.amount), checkPaymentFunds(books, payment),
-                         checkWithinRest(books, payment, owedOn(document))};
+    const auto checks = {
+        checkMovement(payment.box, payment.amount), checkPaymentFunds(books, payment),
+        checkWithinRest(books, payment, payableOn(document, partyBalance(books, payment.side, payment.party)))};
     return commitUnless(books, checks, [&] {
         audit(books, payment.note);
         lowerCredit(books, payment);
@@ -164,10 +167,13 @@ Verdict recordPayment(Books& books, const Payment& payment)
 
 std::vector<Unpaid> relistUnpaid(Books& books, const Payment& payment)
 {
+    // The payment has lowered the balance, which may now be below what another document still shows.
+    const Money balance = partyBalance(books, payment.side, payment.party);
     std::vector<Unpaid> documents;
     for (Unpaid document : books.imp.all()) {
         if (document.num == payment.number)
             document.reste -= payment.amount;
+        document.reste = std::min(document.reste, balance);
         if (isWorthPaying(payment.side, document.reste))
             documents.push_back(document);
     }

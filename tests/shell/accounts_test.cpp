@@ -1,0 +1,107 @@
+// A party's whole account: a return on one of its documents lowers what it owes in all, and the payment and the
+// cancellation of its other documents must agree with that.
+
+#include "catalogue/stock.h"
+#include "purchasing/voucher.h"
+#include "purchasing/windows/windows.h"
+#include "sales/sale.h"
+#include "sales/windows/windows.h"
+#include "support/driver.h"
+#include "treasury/credits.h"
+#include "treasury/windows/windows.h"
+
+namespace korvale {
+namespace {
+
+const QString aboveRest = "AVERTISSEMENT: MONTANT NON AUTORISE RESSAYER AVEC UN AUTRE MONTATANT IFERIEUR OU EGALE A ";
+
+class Accounts : public Shop {
+protected:
+    Accounts()
+    {
+        stockUp();
+        post(books, CashEntry{.op = op::in, .mont = 1000_dh, .caisse = box::safe});
+        post(books, CashEntry{.op = op::in, .mont = 1000_dh, .caisse = box::till});
+    }
+
+    static QString partyOf(Side side) { return side == Side::Client ? "ALAMI" : "ATLAS"; }
+    static QString boxOf(Side side) { return side == Side::Client ? box::till : box::safe; }
+
+    /// Cards of JAWAL 10 sold to ALAMI at 9.45, or bought from ATLAS at 9.40, paid in full or not at all.
+    void trade(Side side, Whole quantity, bool paid)
+    {
+        if (side == Side::Client) {
+            const NextDocument next = nextDocument(books.atf);
+            const Line line =
+                sales::saleLine({"JAWAL 10", 10_dh, "JAWAL", catalogue::Cost(6_pc)}, 5.5_pc, 9.45_dh, quantity);
+            ASSERT_FALSE(sales::recordSale(books, {sales::Origin::Invoice,
+                                                   next.num,
+                                                   next.numf,
+                                                   today(),
+                                                   "ALAMI",
+                                                   "AB1234",
+                                                   true,
+                                                   {line},
+                                                   paid ? line.tot : Money()}));
+        } else {
+            const Line line =
+                purchasing::lineAtRate(*catalogue::Stock(books, Range::Rated).card("JAWAL 10"), 6_pc, quantity);
+            ASSERT_FALSE(purchasing::recordVoucher(
+                books, {purchasing::Origin::Voucher, today(), "ATLAS", {line}, paid ? line.tot : Money()}));
+        }
+    }
+
+    /// Four cards of the second document come back through RETOUR ARTICLE.
+    void returnFourOfTheSecond(Side side)
+    {
+        Driver w(sales::addWindows, "retour", books);
+        w.pick(side == Side::Client ? "invoices" : "vouchers", "2|" + partyOf(side));
+        w.pick("lines", "JAWAL 10|");
+        w.type("4\n\n\n");
+    }
+};
+
+TEST_F(Accounts, AfterAReturnOnAnotherDocumentNoMoreIsOfferedThanIsOwed)
+{
+    struct Case {
+        Side side;
+        const char* window;
+        QString unpaid; ///< the one row offered
+        Money owed;
+        QString refusal; ///< of one centime more
+    };
+    // Twenty cards owed and twenty paid; four of the paid ones come back, and their value comes off what is owed.
+    const QString unit = currency(books);
+    for (const Case& c :
+         {Case{Side::Client, "credit", "1|189.00|151.20", 151.2_dh, aboveRest + "       151  " + unit},
+          Case{Side::Supplier, "creditfour", "1|188.00|150.40", 150.4_dh, aboveRest + "       150   " + unit}}) {
+        const QString party = partyOf(c.side);
+        trade(c.side, 20, false);
+        trade(c.side, 20, true);
+        returnFourOfTheSecond(c.side);
+        ASSERT_EQ(partyBalance(books, c.side, party), c.owed);
+
+        Driver w(treasury::addWindows, c.window, books);
+        w.type("\nA\n");
+        EXPECT_EQ(w.text("rmont1"), shown(c.owed));
+        EXPECT_EQ(w.rows("imp"), Texts({c.unpaid})) << c.window;
+        w.pick("imp", "1|");
+        EXPECT_EQ(w.texts({"rmont", "rmont1"}), Texts(2, shown(c.owed)));
+        w.snapshot(QString("-") + c.window);
+        w.type(shown(c.owed + 0.01_dh) + "\n");
+        EXPECT_EQ(w.messages(), Texts({c.refusal}));
+        EXPECT_TRUE(treasury::recordPayment(books, {c.side, party, 1, c.owed + 0.01_dh, boxOf(c.side)}))
+            << "the rule refuses it too";
+
+        w.enter("rmont", shown(c.owed));
+        w.select("rcaisse", boxOf(c.side));
+        w.type("\n");
+        w.press("ENREGISTRER");
+        w.reports();
+        EXPECT_EQ(w.rows("imp"), Texts());
+        EXPECT_EQ(partyBalance(books, c.side, party), Money()) << c.window;
+    }
+}
+
+} // namespace
+} // namespace korvale
