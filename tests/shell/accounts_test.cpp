@@ -103,5 +103,75 @@ TEST_F(Accounts, AfterAReturnOnAnotherDocumentNoMoreIsOfferedThanIsOwed)
     }
 }
 
+TEST_F(Accounts, ACancellationAfterAReturnSaysWhatGoesBackAndLeavesNothingOfferedBeyondTheBalance)
+{
+    struct Case {
+        Side side;
+        void (*addWindows)(Registry&);
+        const char* window;
+        const char* confirm;
+        QString cash; ///< what the question says of the cash
+        Money cashMove;
+        Money offAccount;
+        QString question;
+        const char* payments;
+        QString nothingOwed;
+    };
+    // A third document of two cards stays open. The return took the value of four cards off the account, which now
+    // owes less than the first document's rest: the account takes what it holds, and the cash hands back the others.
+    const QString unit = ' ' + currency(books);
+    for (const Case& c :
+         {Case{Side::Client, sales::addWindows, "facture", "ANNULER LA FACTURE",
+               "Rendu au client de la CAISSE : 18.90" + unit, -18.9_dh, 170.1_dh,
+               "VOULEZ VOUS VRAIMENT ANNUMER CETE FACTURE, LES INFORMATIONS DE CETE FACTURE SERONT SUPPRIMEES  ?",
+               "credit", "INFORMATION: TOUS LES CREDITS DE CE CLIENT SONT REGLES"},
+          Case{Side::Supplier, purchasing::addWindows, "achat", "ANNULER LE BON ",
+               "Rentré au COFFRE FORT : 18.80" + unit, 18.8_dh, 169.2_dh,
+               "VOULEZ VOUS VRAIMENT ANNUMER CE BON, LES INFORMATIONS DE CE BON SERONT SUPPRIMEES  ?", "creditfour",
+               "INFORMATION: PAS DE CREDIT POUR CE FOURNISSEUR "}}) {
+        const QString party = partyOf(c.side);
+        trade(c.side, 20, false);
+        trade(c.side, 20, true);
+        trade(c.side, 2, false);
+        returnFourOfTheSecond(c.side);
+        const Money owed = partyBalance(books, c.side, party);
+        const Money held = boxBalance(books, boxOf(c.side));
+        ASSERT_EQ(owed, c.offAccount);
+        {
+            Driver w(c.addWindows, c.window, books);
+            w.press("rann");
+            w.type("1\n10032026\n");
+            w.snapshot("-cancel-after-return");
+            w.answer(true);
+            w.press(c.confirm);
+            EXPECT_EQ(w.messages(), Texts({"ATTENTION: " + c.cash + "\nDéduit de son compte : " + shown(c.offAccount) +
+                                           unit + "\n\n" + c.question}));
+        }
+        EXPECT_EQ(boxBalance(books, boxOf(c.side)) - held, c.cashMove) << c.window;
+        EXPECT_EQ(owed - partyBalance(books, c.side, party), c.offAccount) << c.window;
+
+        Driver w(treasury::addWindows, c.payments, books);
+        w.type("\nA\n");
+        EXPECT_EQ(w.messages(), Texts({c.nothingOwed}));
+        EXPECT_EQ(w.text("rmont1"), "0.00");
+        EXPECT_EQ(w.rows("imp"), Texts()) << "the third document is settled by what came back";
+    }
+}
+
+TEST_F(Accounts, TheEarlierCancellationAfterAReturnShowsAndBooksWhatTheCashAndTheAccountGiveBack)
+{
+    trade(Side::Client, 20, false);
+    trade(Side::Client, 20, true);
+    trade(Side::Client, 2, false);
+    returnFourOfTheSecond(Side::Client);
+    Driver w(sales::addWindows, "anfact", books);
+    w.type("\n1\n");
+    w.choose("rcd", "1");
+    EXPECT_EQ(w.texts({"rav", "rmont"}), Texts({"18.90", "170.10"}));
+    w.press("ANNULER LA FACTURE");
+    EXPECT_EQ(dump(books.san, &CashEntry::op, &CashEntry::mont).last(), "SORTIE|18.90");
+    EXPECT_EQ(partyBalance(books, Side::Client, "ALAMI"), Money());
+}
+
 } // namespace
 } // namespace korvale
