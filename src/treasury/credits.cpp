@@ -46,11 +46,44 @@ bool isUnpaid(const Row<Line>& line, Side side, const QString& party)
            isWorthPaying(side, line[&Line::totgen] - line[&Line::av]);
 }
 
-/// What may still be paid on a document: its rest once its own returns are settled, which the stored rest does not
-/// know of, and never more than the party owes in all, which a return on another of its documents may have lowered.
-Money payableOn(const sales::Document& document, Money balance)
+/// The party's documents that may still be owed, with their lines, in the order in which each first line stands.
+std::vector<sales::Document> openDocuments(const Books& books, Side side, const QString& party)
 {
-    return std::min(document.amountsToReverse().rest(), balance);
+    std::vector<sales::Document> found;
+    std::map<Whole, std::size_t> byNumber;
+    // Every line of the other side has a blank in this party's field.
+    if (party.trimmed().isEmpty())
+        return found;
+    books.atf.scan([&](const Row<Line>& line) {
+        if (!isUnpaid(line, side, party))
+            return;
+        const auto [entry, isNew] = byNumber.try_emplace(line[sales::numberField(side)], found.size());
+        if (isNew)
+            found.push_back({side});
+        found[entry->second].lines.push_back(line.record());
+    });
+    return found;
+}
+
+/// What may still be paid on each document: its rest once its own returns are settled, which the stored rest does not
+/// know of. A return on one document may have taken its value off what the party owes in all rather than off that
+/// document's rest: the oldest rests then give it up first, so that the rests never add up to more than is owed.
+std::vector<Unpaid> payableOn(const Books& books, Side side, const QString& party,
+                              const std::vector<sales::Document>& documents)
+{
+    std::vector<Unpaid> rests;
+    Money owed;
+    for (const sales::Document& document : documents) {
+        rests.push_back({document.number(), document.amounts().total, document.amountsToReverse().rest()});
+        owed += rests.back().reste;
+    }
+    Money excess = documents.empty() ? Money() : owed - partyBalance(books, side, party);
+    for (Unpaid& rest : rests) {
+        const Money taken = std::clamp(excess, Money(), std::max(rest.reste, Money()));
+        rest.reste -= taken;
+        excess -= taken;
+    }
+    return rests;
 }
 
 void lowerCredit(Books& books, const Payment& payment)
@@ -101,25 +134,8 @@ QString registeredCin(const Books& books, const QString& client)
 
 std::vector<Unpaid> listUnpaid(Books& books, Side side, const QString& party)
 {
-    // In the order in which each document's first line stands.
-    std::vector<sales::Document> found;
-    std::map<Whole, std::size_t> byNumber;
-    // Every line of the other side has a blank in this party's field.
-    if (!party.trimmed().isEmpty()) {
-        books.atf.scan([&](const Row<Line>& line) {
-            if (!isUnpaid(line, side, party))
-                return;
-            const auto [entry, isNew] = byNumber.try_emplace(line[sales::numberField(side)], found.size());
-            if (isNew)
-                found.push_back({side});
-            found[entry->second].lines.push_back(line.record());
-        });
-    }
-    const Money balance = found.empty() ? Money() : partyBalance(books, side, party);
-    std::vector<Unpaid> documents;
-    for (const sales::Document& document : found)
-        if (const Money owed = payableOn(document, balance); isWorthPaying(side, owed))
-            documents.push_back({document.number(), document.amounts().total, owed});
+    std::vector<Unpaid> documents = payableOn(books, side, party, openDocuments(books, side, party));
+    std::erase_if(documents, [side](const Unpaid& document) { return !isWorthPaying(side, document.reste); });
     books.imp.replace(documents);
     return documents;
 }
@@ -143,15 +159,13 @@ Verdict checkPaymentFunds(const Books& books, const Payment& payment)
 
 Verdict recordPayment(Books& books, const Payment& payment)
 {
-    std::vector<Stored<Line>> lines;
-    books.atf.scan([&](const Row<Line>& line) {
-        if (line[sales::numberField(payment.side)] == payment.number && isUnpaid(line, payment.side, payment.party))
-            lines.push_back(line.record());
-    });
-    const sales::Document document{payment.side, std::move(lines)};
-    const auto checks = {
-        checkMovement(payment.box, payment.amount), checkPaymentFunds(books, payment),
-        checkWithinRest(books, payment, payableOn(document, partyBalance(books, payment.side, payment.party)))};
+    const std::vector<sales::Document> open = openDocuments(books, payment.side, payment.party);
+    const std::vector<Unpaid> rests = payableOn(books, payment.side, payment.party, open);
+    const auto paid = std::ranges::find(rests, payment.number, &Unpaid::num);
+    const bool found = paid != rests.end();
+    const sales::Document document = found ? open[std::size_t(paid - rests.begin())] : sales::Document{payment.side};
+    const auto checks = {checkMovement(payment.box, payment.amount), checkPaymentFunds(books, payment),
+                         checkWithinRest(books, payment, found ? paid->reste : Money())};
     return commitUnless(books, checks, [&] {
         audit(books, payment.note);
         lowerCredit(books, payment);
@@ -167,13 +181,11 @@ Verdict recordPayment(Books& books, const Payment& payment)
 
 std::vector<Unpaid> relistUnpaid(Books& books, const Payment& payment)
 {
-    // The payment has lowered the balance, which may now be below what another document still shows.
-    const Money balance = partyBalance(books, payment.side, payment.party);
+    // The rests listed add up to no more than the balance, and the payment lowers both alike.
     std::vector<Unpaid> documents;
     for (Unpaid document : books.imp.all()) {
         if (document.num == payment.number)
             document.reste -= payment.amount;
-        document.reste = std::min(document.reste, balance);
         if (isWorthPaying(payment.side, document.reste))
             documents.push_back(document);
     }

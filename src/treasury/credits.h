@@ -16,8 +16,8 @@ QString ledgerCin(const Books& books, const QString& client);
 /// The identity number of a client entitled to credit.
 QString registeredCin(const Books& books, const QString& client);
 
-/// Fills the work table `imp` with the party's documents that still have a rest, and gives them back. No rest is
-/// shown above what the party owes in all.
+/// Fills the work table `imp` with the party's documents that still have a rest, and gives them back. Their rests add
+/// up to no more than the party owes in all.
 std::vector<Unpaid> listUnpaid(Books& books, Side side, const QString& party);
 
 struct Payment {

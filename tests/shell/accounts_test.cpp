@@ -59,47 +59,84 @@ protected:
         w.pick("lines", "JAWAL 10|");
         w.type("4\n\n\n");
     }
-};
 
-TEST_F(Accounts, AfterAReturnOnAnotherDocumentNoMoreIsOfferedThanIsOwed)
-{
-    struct Case {
+    struct Payable {
         Side side;
         const char* window;
-        QString unpaid; ///< the one row offered
-        Money owed;
-        QString refusal; ///< of one centime more
+        Texts unpaid;
+        Money first;     ///< offered on the first document
+        Money owed;      ///< in all
+        QString refusal; ///< of one centime more on the first
     };
-    // Twenty cards owed and twenty paid; four of the paid ones come back, and their value comes off what is owed.
-    const QString unit = currency(books);
-    for (const Case& c :
-         {Case{Side::Client, "credit", "1|189.00|151.20", 151.2_dh, aboveRest + "       151  " + unit},
-          Case{Side::Supplier, "creditfour", "1|188.00|150.40", 150.4_dh, aboveRest + "       150   " + unit}}) {
-        const QString party = partyOf(c.side);
-        trade(c.side, 20, false);
-        trade(c.side, 20, true);
-        returnFourOfTheSecond(c.side);
-        ASSERT_EQ(partyBalance(books, c.side, party), c.owed);
 
+    /// Through the payment window: the first document is offered at no more than it may take, one centime more is
+    /// refused, and what it may take is paid.
+    void payFirst(const Payable& c)
+    {
+        const QString party = partyOf(c.side);
+        ASSERT_EQ(partyBalance(books, c.side, party), c.owed);
         Driver w(treasury::addWindows, c.window, books);
         w.type("\nA\n");
         EXPECT_EQ(w.text("rmont1"), shown(c.owed));
-        EXPECT_EQ(w.rows("imp"), Texts({c.unpaid})) << c.window;
+        EXPECT_EQ(w.rows("imp"), c.unpaid) << c.window;
         w.pick("imp", "1|");
-        EXPECT_EQ(w.texts({"rmont", "rmont1"}), Texts(2, shown(c.owed)));
-        w.snapshot(QString("-") + c.window);
-        w.type(shown(c.owed + 0.01_dh) + "\n");
+        EXPECT_EQ(w.texts({"rmont", "rmont1"}), Texts(2, shown(c.first)));
+        w.snapshot(QString("-") + c.window + "-" + digits(c.unpaid.size()));
+        w.type(shown(c.first + 0.01_dh) + "\n");
         EXPECT_EQ(w.messages(), Texts({c.refusal}));
-        EXPECT_TRUE(treasury::recordPayment(books, {c.side, party, 1, c.owed + 0.01_dh, boxOf(c.side)}))
+        EXPECT_TRUE(treasury::recordPayment(books, {c.side, party, 1, c.first + 0.01_dh, boxOf(c.side)}))
             << "the rule refuses it too";
 
-        w.enter("rmont", shown(c.owed));
+        w.enter("rmont", shown(c.first));
         w.select("rcaisse", boxOf(c.side));
         w.type("\n");
         w.press("ENREGISTRER");
         w.reports();
-        EXPECT_EQ(w.rows("imp"), Texts());
-        EXPECT_EQ(partyBalance(books, c.side, party), Money()) << c.window;
+        EXPECT_EQ(w.rows("imp"), c.unpaid.mid(1));
+        EXPECT_EQ(partyBalance(books, c.side, party), c.owed - c.first) << c.window;
+    }
+};
+
+TEST_F(Accounts, AfterAReturnOnAnotherDocumentTheOfferIsWhatIsOwedInAll)
+{
+    // Twenty cards owed and twenty paid; four of the paid ones come back, and their value comes off what is owed.
+    const QString unit = currency(books);
+    for (const Payable& c :
+         {Payable{Side::Client, "credit", {"1|189.00|151.20"}, 151.2_dh, 151.2_dh, aboveRest + "       151  " + unit},
+          Payable{Side::Supplier,
+                  "creditfour",
+                  {"1|188.00|150.40"},
+                  150.4_dh,
+                  150.4_dh,
+                  aboveRest + "       150   " + unit}}) {
+        trade(c.side, 20, false);
+        trade(c.side, 20, true);
+        returnFourOfTheSecond(c.side);
+        payFirst(c);
+    }
+}
+
+TEST_F(Accounts, WithOtherDocumentsOpenTheOldestGivesUpWhatCameBack)
+{
+    // The same with two more cards owed: the list adds up to what is owed in all, before and after a payment.
+    const QString unit = currency(books);
+    for (const Payable& c : {Payable{Side::Client,
+                                     "credit",
+                                     {"1|189.00|151.20", "3|18.90|18.90"},
+                                     151.2_dh,
+                                     170.1_dh,
+                                     aboveRest + "       151  " + unit},
+                             Payable{Side::Supplier,
+                                     "creditfour",
+                                     {"1|188.00|150.40", "3|18.80|18.80"},
+                                     150.4_dh,
+                                     169.2_dh,
+                                     aboveRest + "       150   " + unit}}) {
+        trade(c.side, 20, false);
+        trade(c.side, 20, true);
+        trade(c.side, 2, false);
+        returnFourOfTheSecond(c.side);
+        payFirst(c);
     }
 }
 
