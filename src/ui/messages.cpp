@@ -65,7 +65,7 @@ std::optional<QString> failureOf(const Action& action, bool& undecided)
 namespace {
 
 /// Shows a failure of `action`, unless `isNew` says that it has been told already.
-bool guarded(const Action& action, const std::function<bool(const QString&)>& isNew)
+bool guardedIf(const Action& action, const std::function<bool(const QString&)>& isNew)
 {
     bool undecided = false;
     const std::optional<QString> failure = failureOf(action, undecided);
@@ -81,14 +81,14 @@ bool guarded(const Action& action, const std::function<bool(const QString&)>& is
 
 bool guarded(const Action& action)
 {
-    return guarded(action, [](const QString&) { return true; });
+    return guardedIf(action, [](const QString&) { return true; });
 }
 
 bool guardedOnce(QWidget* window, const Action& action)
 {
     // What the window has told goes with it.
     static constexpr const char* told = "korvale-told";
-    return guarded(action, [window](const QString& failure) {
+    return guardedIf(action, [window](const QString& failure) {
         QStringList failures = window->property(told).toStringList();
         if (failures.contains(failure))
             return false;
