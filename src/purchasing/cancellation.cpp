@@ -40,18 +40,18 @@ void takeOut(Stock& stock, const Line& line)
 void reverseMoney(Books& books, Range range, const Document& voucher, Whole counterMovement)
 {
     const Line head = voucher.head();
-    const sales::Amounts amounts = voucher.amountsToReverse();
+    const sales::Settlement settlement = sales::settlementOf(books, voucher);
     const QString text = "ANNULATION BON D'ACHAT N° " + digits(head.numb) + markOf(range);
-    if (!amounts.rest().isZero())
+    if (!settlement.offAccount.isZero())
         post(books, SupplierEntry{.bia = head.bia,
                                   .date = head.date,
-                                  .mont = amounts.rest(),
+                                  .mont = settlement.offAccount,
                                   .nat = op::settled,
                                   .obs = text,
                                   .numb = counterMovement});
-    if (!amounts.paid.isZero())
+    if (!settlement.cash.isZero())
         post(books,
-             CashEntry{.date = head.date, .op = op::in, .des = text, .mont = amounts.paid, .caisse = boxOf(range)});
+             CashEntry{.date = head.date, .op = op::in, .des = text, .mont = settlement.cash, .caisse = boxOf(range)});
 }
 
 /// Answers the movement number of the line.

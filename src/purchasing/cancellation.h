@@ -5,8 +5,9 @@
 
 namespace korvale::purchasing {
 
-/// Takes the goods out of the main stock, then out of the small one; takes the rest off the supplier's account and
-/// puts what was paid back into the cash. When the goods are no longer all there, only the audit line is written.
+/// Takes the goods out of the main stock, then out of the small one; takes the rest off the supplier's account, as far
+/// as the shop owes it, and puts back into the cash what was paid and what the account could not take. When the goods
+/// are no longer all there, only the audit line is written.
 Verdict cancelVoucher(Books& books, Range range, const sales::Document& voucher);
 
 /// The earlier way: part of one line goes back to the supplier, and the voucher is closed to any further return or

@@ -41,22 +41,22 @@ void noteCancellation(Books& books, Range range, const Document& invoice)
 void cancelInvoice(Books& books, Range range, const Document& invoice)
 {
     const Line head = invoice.head();
-    const Amounts amounts = invoice.amountsToReverse();
+    const Settlement settlement = settlementOf(books, invoice);
     const QString text = "ANNULATION FACTURE N° " + digits(head.numf);
     books.commit([&] {
-        if (!amounts.rest().isZero())
+        if (!settlement.offAccount.isZero())
             post(books, ClientEntry{.nom = head.cli,
                                     .cin = head.cin,
                                     .date = now(),
-                                    .mont = amounts.rest(),
+                                    .mont = settlement.offAccount,
                                     .op = op::debit,
                                     .obs = text,
                                     .numf = head.num});
-        if (!amounts.paid.isZero())
+        if (!settlement.cash.isZero())
             post(books, CashEntry{.date = head.date,
                                   .op = op::out,
                                   .des = text,
-                                  .mont = amounts.paid,
+                                  .mont = settlement.cash,
                                   .uti = currentUser(books),
                                   .caisse = range == Range::Rated ? box::till : QString()});
         takeBack(books, range, invoice, Place::Small);
@@ -76,8 +76,8 @@ Cheque chequeOf(const Books& books, const Document& invoice)
 Verdict cancelInvoiceInto(Books& books, const Document& invoice, const Depot& depot)
 {
     const Line head = invoice.head();
-    const Amounts amounts = invoice.amountsToReverse();
-    if (amounts.paid > books.san.last().bal)
+    const Settlement settlement = settlementOf(books, invoice);
+    if (settlement.cash > books.san.last().bal)
         return Refusal{"AVERTISSEMENT",
                        "AVOIR INSUFISANT A LA CAISSE POUR LE RETOURNER AU CLIENT. ALIMENTEZ VOTRE CAISEE"};
     books.commit([&] {
@@ -85,18 +85,18 @@ Verdict cancelInvoiceInto(Books& books, const Document& invoice, const Depot& de
         post(books, CashEntry{.date = today(),
                               .op = op::out,
                               .des = "ANNULATION FACTURE N° :" + padded(head.num),
-                              .mont = amounts.paid});
+                              .mont = settlement.cash});
         if (const Cheque cheque = chequeOf(books, invoice); cheque.num != 0) {
             books.sik.removeAll([&](const Row<Cheque>& row) {
                 return row[&Cheque::num] == cheque.num && row[&Cheque::montc] == cheque.montc &&
                        row[&Cheque::nch] == cheque.nch;
             });
         }
-        if (!amounts.rest().isZero())
+        if (!settlement.offAccount.isZero())
             post(books, ClientEntry{.nom = head.cli,
                                     .cin = head.cin,
                                     .date = {today()},
-                                    .mont = amounts.rest(),
+                                    .mont = settlement.offAccount,
                                     .op = op::debit,
                                     .obs = "ANNULATION DE LA FACTURE N° " + padded(head.num),
                                     .numf = head.num});

@@ -10,7 +10,8 @@ bool canBeCancelled(const Document& invoice);
 
 /// The audit line, which is written before the question and stays whatever the answer.
 void noteCancellation(Books& books, Range range, const Document& invoice);
-/// Takes the rest off the client's account, refunds what was paid and gives the cards back to their lots.
+/// Takes the rest off the client's account, as far as he owes it, refunds what was paid and what the account could
+/// not take, and gives the cards back to their lots.
 void cancelInvoice(Books& books, Range range, const Document& invoice);
 
 /// The cheque that paid an invoice, which only old invoices have.

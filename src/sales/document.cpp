@@ -44,6 +44,18 @@ Amounts Document::amountsToReverse() const
     return {total, total - std::max(billed.rest() - returned, Money())};
 }
 
+Settlement settlementOf(const Books& books, const Document& document)
+{
+    if (!document)
+        return {};
+    const Amounts amounts = document.amountsToReverse();
+    const Money rest = amounts.rest();
+    // A rest below zero, of an advance above the total, goes back to the account whole.
+    const Money owed = std::max(partyBalance(books, document.side, document.party()), Money());
+    const Money offAccount = rest > owed ? owed : rest;
+    return {amounts.paid + rest - offAccount, offAccount};
+}
+
 Line withAmounts(Line line, Amounts amounts)
 {
     line.totgen = amounts.total;

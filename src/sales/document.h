@@ -50,6 +50,15 @@ struct Document {
     Amounts amountsToReverse() const;
 };
 
+/// What the cancellation of a document gives back: in cash, and off the party's account. The account comes down by no
+/// more than the party owes in all, which a return on another of its documents may have lowered already; what it
+/// cannot take is handed over in cash, as a return hands over what goes beyond the balance.
+struct Settlement {
+    Money cash;
+    Money offAccount;
+};
+Settlement settlementOf(const Books& books, const Document& document);
+
 /// The title under which the entry of a line refuses it: that of a sale's entry, or of a voucher's.
 inline QString entryTitle(const Line& line)
 {

@@ -46,10 +46,44 @@ bool isUnpaid(const Row<Line>& line, Side side, const QString& party)
            isWorthPaying(side, line[&Line::totgen] - line[&Line::av]);
 }
 
-/// What is still owed on a document once its returns are settled. The stored rest does not know of them.
-Money owedOn(const sales::Document& document)
+/// The party's documents that may still be owed, with their lines, in the order in which each first line stands.
+std::vector<sales::Document> openDocuments(const Books& books, Side side, const QString& party)
 {
-    return document.amountsToReverse().rest();
+    std::vector<sales::Document> found;
+    std::map<Whole, std::size_t> byNumber;
+    // Every line of the other side has a blank in this party's field.
+    if (party.trimmed().isEmpty())
+        return found;
+    books.atf.scan([&](const Row<Line>& line) {
+        if (!isUnpaid(line, side, party))
+            return;
+        const auto [entry, isNew] = byNumber.try_emplace(line[sales::numberField(side)], found.size());
+        if (isNew)
+            found.push_back({side});
+        found[entry->second].lines.push_back(line.record());
+    });
+    return found;
+}
+
+/// What may still be paid on each document: its rest once its own returns are settled, which the stored rest does not
+/// know of. A return on one document may have taken its value off what the party owes in all rather than off that
+/// document's rest: the oldest rests then give it up first, so that the rests never add up to more than is owed.
+std::vector<Unpaid> payableOn(const Books& books, Side side, const QString& party,
+                              const std::vector<sales::Document>& documents)
+{
+    std::vector<Unpaid> rests;
+    Money owed;
+    for (const sales::Document& document : documents) {
+        rests.push_back({document.number(), document.amounts().total, document.amountsToReverse().rest()});
+        owed += rests.back().reste;
+    }
+    Money excess = documents.empty() ? Money() : owed - partyBalance(books, side, party);
+    for (Unpaid& rest : rests) {
+        const Money taken = std::clamp(excess, Money(), std::max(rest.reste, Money()));
+        rest.reste -= taken;
+        excess -= taken;
+    }
+    return rests;
 }
 
 void lowerCredit(Books& books, const Payment& payment)
@@ -100,24 +134,8 @@ QString registeredCin(const Books& books, const QString& client)
 
 std::vector<Unpaid> listUnpaid(Books& books, Side side, const QString& party)
 {
-    // In the order in which each document's first line stands.
-    std::vector<sales::Document> found;
-    std::map<Whole, std::size_t> byNumber;
-    // Every line of the other side has a blank in this party's field.
-    if (!party.trimmed().isEmpty()) {
-        books.atf.scan([&](const Row<Line>& line) {
-            if (!isUnpaid(line, side, party))
-                return;
-            const auto [entry, isNew] = byNumber.try_emplace(line[sales::numberField(side)], found.size());
-            if (isNew)
-                found.push_back({side});
-            found[entry->second].lines.push_back(line.record());
-        });
-    }
-    std::vector<Unpaid> documents;
-    for (const sales::Document& document : found)
-        if (const Money owed = owedOn(document); isWorthPaying(side, owed))
-            documents.push_back({document.number(), document.amounts().total, owed});
+    std::vector<Unpaid> documents = payableOn(books, side, party, openDocuments(books, side, party));
+    std::erase_if(documents, [side](const Unpaid& document) { return !isWorthPaying(side, document.reste); });
     books.imp.replace(documents);
     return documents;
 }
@@ -141,14 +159,13 @@ Verdict checkPaymentFunds(const Books& books, const Payment& payment)
 
 Verdict recordPayment(Books& books, const Payment& payment)
 {
-    std::vector<Stored<Line>> lines;
-    books.atf.scan([&](const Row<Line>& line) {
-        if (line[sales::numberField(payment.side)] == payment.number && isUnpaid(line, payment.side, payment.party))
-            lines.push_back(line.record());
-    });
-    const sales::Document document{payment.side, std::move(lines)};
+    const std::vector<sales::Document> open = openDocuments(books, payment.side, payment.party);
+    const std::vector<Unpaid> rests = payableOn(books, payment.side, payment.party, open);
+    const auto paid = std::ranges::find(rests, payment.number, &Unpaid::num);
+    const bool found = paid != rests.end();
+    const sales::Document document = found ? open[std::size_t(paid - rests.begin())] : sales::Document{payment.side};
     const auto checks = {checkMovement(payment.box, payment.amount), checkPaymentFunds(books, payment),
-                         checkWithinRest(books, payment, owedOn(document))};
+                         checkWithinRest(books, payment, found ? paid->reste : Money())};
     return commitUnless(books, checks, [&] {
         audit(books, payment.note);
         lowerCredit(books, payment);
@@ -164,6 +181,7 @@ Verdict recordPayment(Books& books, const Payment& payment)
 
 std::vector<Unpaid> relistUnpaid(Books& books, const Payment& payment)
 {
+    // The rests listed add up to no more than the balance, and the payment lowers both alike.
     std::vector<Unpaid> documents;
     for (Unpaid document : books.imp.all()) {
         if (document.num == payment.number)

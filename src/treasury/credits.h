@@ -16,7 +16,8 @@ QString ledgerCin(const Books& books, const QString& client);
 /// The identity number of a client entitled to credit.
 QString registeredCin(const Books& books, const QString& client);
 
-/// Fills the work table `imp` with the party's documents that still have a rest, and gives them back.
+/// Fills the work table `imp` with the party's documents that still have a rest, and gives them back. Their rests add
+/// up to no more than the party owes in all.
 std::vector<Unpaid> listUnpaid(Books& books, Side side, const QString& party);
 
 struct Payment {
@@ -34,7 +35,7 @@ QString paymentNote(Side side, Whole number);
 Verdict checkWithinRest(const Books& books, const Payment& payment, Money rest);
 /// A supplier cannot be paid more than the box holds.
 Verdict checkPaymentFunds(const Books& books, const Payment& payment);
-/// Lowers the party's credit and the document's rest, and moves the money. The rest is read from the journal afresh,
+/// Lowers the party's credit and the document's rest, and moves the money. The rest and the balance are read afresh,
 /// and a refusal writes nothing.
 Verdict recordPayment(Books& books, const Payment& payment);
 /// Brings the party's list in `imp` up to date with a payment just recorded, which spares a read of the journal.

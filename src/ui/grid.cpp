@@ -57,10 +57,10 @@ public:
             cachedRow_ = index.row();
             return cached_.value(index.column());
         } catch (const std::exception&) {
-            // No message can be shown while painting; it is shown just after, and once.
-            cells_ = nullptr;
-            QTimer::singleShot(
-                0, this, [failure = std::current_exception()] { guarded([&] { std::rethrow_exception(failure); }); });
+            // No message can be shown while painting; it is shown just after, and once: the other rows still show.
+            QTimer::singleShot(0, this, [this, failure = std::current_exception()] {
+                guardedOnce(static_cast<QWidget*>(parent())->window(), [&] { std::rethrow_exception(failure); });
+            });
             return {};
         }
     }
@@ -68,7 +68,7 @@ public:
 private:
     std::vector<Heading> headings_;
     int count_ = 0;
-    mutable std::function<QStringList(int)> cells_;
+    std::function<QStringList(int)> cells_;
     mutable int cachedRow_ = -1;
     mutable QStringList cached_;
 };

@@ -62,15 +62,39 @@ std::optional<QString> failureOf(const Action& action, bool& undecided)
 
 } // namespace
 
-bool guarded(const Action& action)
+namespace {
+
+/// Shows a failure of `action`, unless `isNew` says that it has been told already.
+bool guardedIf(const Action& action, const std::function<bool(const QString&)>& isNew)
 {
     bool undecided = false;
     const std::optional<QString> failure = failureOf(action, undecided);
     if (!failure)
         return true;
-    showMessage(QMessageBox::Critical, "Erreur", undecided ? *failure : "L'opération n'a pas abouti.\n\n" + *failure,
-                QMessageBox::Ok);
+    if (isNew(*failure))
+        showMessage(QMessageBox::Critical, "Erreur",
+                    undecided ? *failure : "L'opération n'a pas abouti.\n\n" + *failure, QMessageBox::Ok);
     return false;
+}
+
+} // namespace
+
+bool guarded(const Action& action)
+{
+    return guardedIf(action, [](const QString&) { return true; });
+}
+
+bool guardedOnce(QWidget* window, const Action& action)
+{
+    // What the window has told goes with it.
+    static constexpr const char* told = "korvale-told";
+    return guardedIf(action, [window](const QString& failure) {
+        QStringList failures = window->property(told).toStringList();
+        if (failures.contains(failure))
+            return false;
+        window->setProperty(told, failures << failure);
+        return true;
+    });
 }
 
 bool waitWhileHeld(const std::function<bool()>& tryAgain)

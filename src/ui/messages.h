@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 namespace korvale {
 
@@ -30,6 +31,10 @@ bool declined(const std::optional<Question>& question);
 /// that nothing ends a program without a word. False after one. A commit left in doubt is told as such, with what it
 /// was recording, and never as "not recorded".
 bool guarded(const Action& action);
+/// The same for a read that a window makes of its own accord, as it paints a list or becomes active again. Its failure
+/// is told once in the life of `window`: closing the message makes the window active and paints it again, which would
+/// read and tell it again for ever.
+bool guardedOnce(QWidget* window, const Action& action);
 /// Runs what follows a commit that stands, such as the ticket. A failure there says `recorded` ("la facture N° 12
 /// est enregistrée.", which the message starts with a capital), then `undone`, what could not be done, and why; the
 /// caller goes on as after a success.

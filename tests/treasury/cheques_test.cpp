@@ -1,6 +1,7 @@
 #include "treasury_shop.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace korvale::treasury {
 namespace {
@@ -75,6 +76,47 @@ TEST_F(Cheques, OnlyTheRowClickedIsDebitedAndOnlyWithADate)
     EXPECT_EQ(archive.rows("sika"), Texts({"7|100.00|20/03/2026|ATLAS", "7|200.00|09/03/2026|ATLAS"}));
     EXPECT_EQ(archive.rows("sik"), Texts({"4471|950.00|14/03/2026|ALAMI"}));
     archive.snapshot();
+}
+
+TEST_F(Cheques, AChequeThatCannotBeReadIsToldOnceAndTheWindowCanBeLeft)
+{
+    struct Case {
+        const char* window;
+        Table<Cheque>& cheques;
+        std::string sound; ///< as the file holds the amount of 950.00 or the cheque's date of 01/03/2026
+        std::string damaged;
+    };
+    for (const Case& c :
+         {Case{"sik", books.sik, "950.00", "9%0.00"}, Case{"sik", books.sik, "20260301", "2026o301"},
+          Case{"sika", books.sika, "950.00", "95,.00"}, Case{"sika", books.sika, "20260301", "20261301"}}) {
+        c.cheques.replace({{"4471", 950_dh, march(1), "ALAMI", {}, march(12)}});
+        std::string bytes = contentOf(c.cheques.path());
+        bytes.replace(bytes.find(c.sound), c.sound.size(), c.damaged);
+        setContent(c.cheques.path(), bytes);
+        const std::string story = std::string(c.window) + " with " + c.damaged;
+
+        // A window that tells the same failure again whenever it is active would hold the test for ever: this closes
+        // the message and the window.
+        QTimer endless;
+        endless.setSingleShot(true);
+        QObject::connect(&endless, &QTimer::timeout, [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+                    dialog->done(QDialog::Rejected);
+        });
+        endless.start(3000);
+
+        Driver w(addWindows, c.window, books);
+        // The window reads its lists again whenever it becomes active: after each message, and after another window.
+        w.inNextWindow([](Hands&) { QTest::qWait(50); });
+        BaseWindow("ailleurs").run();
+        QTest::qWait(300);
+        const Texts told = w.messages();
+        EXPECT_EQ(told.size(), 1) << story << '\n' << told.join('\n').toStdString();
+        EXPECT_TRUE(told.value(0).contains(QString::fromStdString(c.cheques.name()))) << story;
+        w.press("RETOUR");
+        EXPECT_FALSE(w.isOpen()) << story;
+    }
 }
 
 TEST_F(Cheques, ASuppliersChequeHasNoBankAndStaysOnTheScreen)

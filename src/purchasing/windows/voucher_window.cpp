@@ -79,7 +79,10 @@ private:
 
     void cancel(const Document& voucher)
     {
-        if (ask("ATTENTION", "VOULEZ VOUS VRAIMENT ANNUMER CE BON, LES INFORMATIONS DE CE BON SERONT SUPPRIMEES  ?"))
+        if (ask("ATTENTION",
+                sales::cancellationQuestion(
+                    books_, range_, voucher,
+                    "VOULEZ VOUS VRAIMENT ANNUMER CE BON, LES INFORMATIONS DE CE BON SERONT SUPPRIMEES  ?")))
             refused(cancelVoucher(books_, range_, voucher));
         finish();
     }

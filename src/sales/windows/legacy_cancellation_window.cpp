@@ -60,8 +60,9 @@ private:
         rcli_->set(invoice.head().cli);
         rcin_->set(invoice.head().cin);
         lines_->fill(invoice.records());
-        rav_->set(invoice.amountsToReverse().paid);
-        rmont_->set(invoice.amountsToReverse().rest());
+        const Settlement settlement = settlementOf(books_, invoice);
+        rav_->set(settlement.cash);
+        rmont_->set(settlement.offAccount);
         const Cheque cheque = chequeOf(books_, invoice);
         rmontc_->set(cheque.montc);
         rnch_->set(cheque.nch);

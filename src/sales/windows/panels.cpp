@@ -73,6 +73,21 @@ void PaymentBox::onPaid(const Table<Line>& journal, Button* validate)
     });
 }
 
+QString cancellationQuestion(const Books& books, Range range, const Document& document, const QString& question)
+{
+    const Settlement settlement = settlementOf(books, document);
+    // Otherwise the amounts that the window shows are those given back.
+    if (settlement.cash == document.amountsToReverse().paid)
+        return question;
+    const bool rated = range == Range::Rated;
+    const QString cash = document.side == Side::Client
+                             ? (rated ? "Rendu au client de la CAISSE" : "Rendu au client en espèces")
+                             : (rated ? "Rentré au COFFRE FORT" : "Rentré en espèces");
+    const QString unit = ' ' + currency(books);
+    return cash + " : " + shown(settlement.cash) + unit + "\nDéduit de son compte : " + shown(settlement.offAccount) +
+           unit + "\n\n" + question;
+}
+
 CancellationSearch::CancellationSearch(Books& books, Range range, Side side)
     : books_(books), journal_(books.journal(range)), side_(side),
       rann_(new Tick("rann", side == Side::Client ? "Annuler une facture" : "Annuler un bon d'achat",

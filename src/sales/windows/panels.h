@@ -44,6 +44,10 @@ private:
     MoneyField* rmont_ = readOnly(new MoneyField("rmont"));
 };
 
+/// The question that the cancellation of a document asks. When the party's account cannot take back the whole rest,
+/// after a return on another of its documents, it first says what the cash and the account each give back.
+QString cancellationQuestion(const Books& books, Range range, const Document& document, const QString& question);
+
 /// The box with which the administrator finds a document by its number and date, and cancels it.
 class CancellationSearch : public QWidget {
 public:

@@ -241,8 +241,9 @@ private:
     void cancel(const Document& invoice)
     {
         noteCancellation(books_, range_, invoice);
-        if (ask("ATTENTION",
-                "VOULEZ VOUS VRAIMENT ANNUMER CETE FACTURE, LES INFORMATIONS DE CETE FACTURE SERONT SUPPRIMEES  ?"))
+        if (ask("ATTENTION", cancellationQuestion(books_, range_, invoice,
+                                                  "VOULEZ VOUS VRAIMENT ANNUMER CETE FACTURE, LES INFORMATIONS DE "
+                                                  "CETE FACTURE SERONT SUPPRIMEES  ?")))
             cancelInvoice(books_, range_, invoice);
         abandon();
         draft_.clear();

@@ -109,9 +109,8 @@ public:
 protected:
     void changeEvent(QEvent* event) override
     {
-        // After a failure the alert is left alone: closing its message would make the window active again.
-        if (event->type() == QEvent::ActivationChange && isActiveWindow() && std::exchange(watching_, false))
-            watching_ = guarded([this] { setAlert(); });
+        if (event->type() == QEvent::ActivationChange && isActiveWindow())
+            guardedOnce(this, [this] { setAlert(); });
         ChequeWindow::changeEvent(event);
     }
 
@@ -188,7 +187,6 @@ private:
     RecordNumber loaded_ = 0; ///< meaningful while "DEBITER" or the debit date is enabled
     QDate Cheque::*listedDate_ = &Cheque::datd;
     bool onBlack_ = false;
-    bool watching_ = true;
 
     Picker* rbank_ = new Picker("rbank");
     DateField* rdatdd_ = new DateField("rdatdd");
