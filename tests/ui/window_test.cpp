@@ -1,5 +1,6 @@
 #include "support/driver.h"
 #include "ui/fields.h"
+#include "ui/preview.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -417,6 +418,16 @@ TEST_F(Kit, FieldsTakeOnlyWhatCanBeStored)
 {
     w.type("éΩ€abcd\n\n-12345.678");
     EXPECT_EQ(w.texts({"name", "amount"}), Texts({"é€abc", "123.67"}));
+}
+
+TEST(Preview, EscapeGoesBackAsRetourDoes)
+{
+    const Report report{.name = "essai", .title = "ESSAI"};
+    Driver w(std::make_unique<Preview>(report));
+    w.key(Qt::Key_PageDown);
+    EXPECT_TRUE(w.isOpen());
+    w.key(Qt::Key_Escape);
+    EXPECT_FALSE(w.isOpen());
 }
 
 TEST(Dates, FollowTheRegionalOrderWithAFourDigitYear)
