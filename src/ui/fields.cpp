@@ -4,7 +4,10 @@
 #include "ui/theme.h"
 #include "ui/window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
@@ -13,6 +16,7 @@ namespace korvale {
 namespace {
 
 constexpr int fieldMargins = 22;
+const QString warning = "AVERTISSEMENT";
 
 class StorableText : public QValidator {
 public:
@@ -104,6 +108,65 @@ void LineField::changeEvent(QEvent* event)
         setCursorPosition(0);
 }
 
+void LineField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            paste(QGuiApplication::clipboard()->text());
+        return;
+    }
+    // A key that types what the field cannot take says why, rather than leave the user wondering; keys that type
+    // nothing visible (Enter, Ctrl and the like) are no concern of this.
+    for (const QChar c : event->text())
+        if (const QString refusal = c.isPrint() ? refusalOf(c) : QString(); !refusal.isEmpty())
+            return tell(warning, refusal);
+    QLineEdit::keyPressEvent(event);
+}
+
+void LineField::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Where the system has a selection, the middle button pastes it.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        return paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void LineField::dropEvent(QDropEvent* event)
+{
+    if (event->source() == this || isReadOnly() || !event->mimeData()->hasText())
+        return QLineEdit::dropEvent(event);
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    paste(event->mimeData()->text());
+    event->acceptProposedAction();
+}
+
+void LineField::paste(const QString& pasted)
+{
+    // A value copied from a list or a sheet often ends with a line break, or begins with one: that says nothing.
+    static const QRegularExpression lineBreak("[\\r\\n\\x{2028}\\x{2029}]");
+    QStringList lines = pasted.split(lineBreak);
+    while (lines.size() > 1 && lines.front().trimmed().isEmpty())
+        lines.pop_front();
+    const QString piece = lines.front();
+    const bool more = std::ranges::any_of(lines.mid(1), [](const QString& line) { return !line.trimmed().isEmpty(); });
+
+    QString after = text();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    after.remove(start, int(selectedText().size())).insert(start, piece);
+    int cursor = start + int(piece.size());
+    if (validator() && validator()->validate(after, cursor) == QValidator::Invalid) {
+        const auto unfit = std::ranges::find_if(piece, [this](QChar c) { return !refusalOf(c).isEmpty(); });
+        return tell(warning, (unfit != piece.end() ? refusalOf(*unfit) : "Ce texte ne convient pas à ce champ.") +
+                                 " Rien n'a été collé.");
+    }
+    insert(piece);
+    if (more)
+        tell(warning, "Le texte collé tient sur plusieurs lignes : seule la première a été prise.");
+}
+
 void LineField::takeFocus()
 {
     setFocus();
@@ -143,6 +206,14 @@ QString TextField::value() const
     return typed;
 }
 
+QString TextField::refusalOf(QChar c) const
+{
+    if (c.isPrint() && dbf::byteOf(c) >= 0)
+        return {};
+    return c.isPrint() ? "Le caractère « " + QString(c) + " » ne peut pas être enregistré."
+                       : "Ce texte contient un caractère invisible, qui ne peut pas être enregistré.";
+}
+
 void TextField::set(const QString& text)
 {
     // What comes from a table is shown whole, even if it is longer than what may be typed.
@@ -163,10 +234,11 @@ bool PasswordField::isBlank() const
 }
 
 UnitsField::UnitsField(const QString& name, int wholeDigits, int decimals, Sign sign)
-    : LineField(name, wholeDigits + (decimals ? decimals + 1 : 0)), decimals_(decimals)
+    : LineField(name, wholeDigits + (decimals ? decimals + 1 : 0)), decimals_(decimals), sign_(sign)
 {
-    const QString pattern = QString(sign == Sign::Any ? "-?" : "") + "[0-9]{0," + digits(wholeDigits) + "}" +
-                            (decimals ? "([.,][0-9]{0," + digits(decimals) + "})?" : "");
+    // A sign or a decimal mark that the field does not take is let in, so that leaving can refuse the number whole.
+    const QString pattern =
+        "-?[0-9]{0," + digits(wholeDigits) + "}([.,][0-9]{0," + digits(decimals ? decimals : 3) + "})?";
     setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -176,7 +248,16 @@ UnitsField::UnitsField(const QString& name, int wholeDigits, int decimals, Sign 
 qint64 UnitsField::units() const
 {
     const QStringList parts = text().remove(' ').replace(',', '.').split('.');
-    return (parts[0] + parts.value(1).leftJustified(decimals_, '0')).toLongLong();
+    return (parts[0] + parts.value(1).left(decimals_).leftJustified(decimals_, '0')).toLongLong();
+}
+
+QString UnitsField::malformation() const
+{
+    if (sign_ == Sign::Positive && text().contains('-'))
+        return "Ce champ ne prend pas de nombre négatif.";
+    if (decimals_ == 0 && (text().contains(',') || text().contains('.')))
+        return "Ce champ ne prend qu'un nombre entier, sans virgule ni point.";
+    return {};
 }
 
 void UnitsField::setUnits(qint64 units)
@@ -186,6 +267,8 @@ void UnitsField::setUnits(qint64 units)
 
 void UnitsField::leave()
 {
+    if (const QString malformed = malformation(); !malformed.isEmpty())
+        return refuse(warning, malformed);
     reshow(plainNumber(units(), decimals_));
     LineField::leave();
 }

@@ -33,12 +33,23 @@ protected:
 
     /// Shows what the field holds in its usual form, which its rule has still to accept if the user typed it.
     void reshow(const QString& text);
+    /// Why the field cannot take this character, in words; empty when it can, or when a key that types it should
+    /// be refused without a word, as a letter in a number is.
+    virtual QString refusalOf(QChar) const { return {}; }
 
     // A field that is not being edited shows the start of its text.
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // What is pasted or dropped goes through `paste()`.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    /// Puts what is pasted where the cursor stands, up to its first line break. A text that the field cannot take is
+    /// refused whole, and a word says so, as it does when more lines than the first are left out.
+    void paste(const QString& pasted);
+
     int characters_;
     QString accepted_;
 };
@@ -64,6 +75,9 @@ public:
     QString value() const;
     bool isBlank() const { return value().isEmpty(); }
     void set(const QString& text);
+
+protected:
+    QString refusalOf(QChar c) const override;
 };
 
 class PasswordField : public TextField {
@@ -76,11 +90,14 @@ public:
 
 enum class Sign { Positive, Any };
 
-/// What the fields for numbers share. A comma and a point both make the decimal mark.
+/// What the fields for numbers share. A comma and a point both make the decimal mark. A sign where the window gives a
+/// negative value no meaning, or a decimal mark in a whole number, shows as typed, and leaving the field refuses it:
+/// "2,5" cards are neither 25 nor 2, and "-3" is not 3.
 class UnitsField : public LineField {
 public:
     void clear() { setUnits(0); }
     bool isZero() const { return units() == 0; }
+    bool isWellFormed() const override { return malformation().isEmpty(); }
     void leave() override;
 
 protected:
@@ -90,7 +107,11 @@ protected:
     void setUnits(qint64 units);
 
 private:
+    /// What is wrong with the number typed, in words; empty when nothing is.
+    QString malformation() const;
+
     int decimals_;
+    Sign sign_;
 };
 
 template <class T, int usualDigits> class HundredthsField : public UnitsField {
