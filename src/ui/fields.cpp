@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace korvale {
@@ -311,6 +312,9 @@ Picker::Picker(const QString& name, const QStringList& items, int characters)
     setMaxVisibleItems(14);
     setItemDelegate(new QStyledItemDelegate(this)); // the one that follows the style sheet
     setItems(items);
+    // The list's own handling of the keys comes after this, which only notes that Enter is picking.
+    view()->installEventFilter(this);
+    connect(this, &QComboBox::activated, this, [this] { picked(); });
 }
 
 void Picker::setItems(const QStringList& items)
@@ -340,18 +344,55 @@ void Picker::restore()
     set(accepted_.index < 0 ? accepted_.text.trimmed() : itemText(accepted_.index));
 }
 
-void Picker::onChoose(Action rule)
+void Picker::picked()
 {
-    chosen_ = rule;
-    connect(this, &QComboBox::activated, this, [this, rule] {
-        typedChoice_ = false;
-        if (BaseWindow::of(this)->act(this, rule, BaseWindow::Then::Stay))
-            accept();
-    });
+    typedChoice_ = false;
+    const bool byEnter = std::exchange(enterInList_, false);
+    if (chosen_) {
+        if (!BaseWindow::of(this)->act(this, chosen_, BaseWindow::Then::Stay))
+            return;
+        accept();
+    }
+    // Enter in the open list picks, then goes on as Enter on the closed drop-down does, once the list has gone: when
+    // the key comes back to the closed list, or else once the events in hand are over.
+    moveOnPending_ = byEnter;
+    if (byEnter)
+        QTimer::singleShot(0, this, [this] {
+            if (std::exchange(moveOnPending_, false) && !view()->isVisible())
+                moveOn();
+        });
+}
+
+void Picker::moveOn()
+{
+    if (!isVisible() || !isEnabled() || window()->focusWidget() != this)
+        return;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &enter);
+}
+
+bool Picker::eventFilter(QObject* object, QEvent* event)
+{
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool enter = object == view() &&
+                       (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+                       (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    if (!enter)
+        return QComboBox::eventFilter(object, event);
+    // The list picks on the first of the two events of the key; the second reaches it once it has closed, and would
+    // only pick again.
+    if (view()->isVisible()) {
+        enterInList_ = !key->isAutoRepeat() && view()->currentIndex().isValid();
+        return QComboBox::eventFilter(object, event);
+    }
+    if (event->type() == QEvent::KeyPress && std::exchange(moveOnPending_, false))
+        moveOn();
+    return true;
 }
 
 void Picker::leave()
 {
+    moveOnPending_ = false;
     // An item picked by typing is a choice, whose rule is the one to run; some windows give both the same rule.
     if (std::exchange(typedChoice_, false) && chosen_)
         return chosen_();

@@ -167,8 +167,9 @@ public:
     /// Forgets the choice, and keeps the items.
     void clear() { set({}); }
     /// Runs when the user picks an item from the list or with the arrows, which is not leaving; an item picked by
-    /// typing its name is chosen when the field is left, so that no rule runs on each letter.
-    void onChoose(Action rule);
+    /// typing its name is chosen when the field is left, so that no rule runs on each letter. Enter in the open list
+    /// picks, then leaves the field as Enter does.
+    void onChoose(Action rule) { chosen_ = std::move(rule); }
     void leave() override;
     /// Forgets the name being typed; the next letter begins another.
     void forgetTyped() { typed_.clear(); }
@@ -181,10 +182,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     /// Picks the item that the typed text names.
     void seek(const QString& typed);
+    /// An item has been picked from the list, or with the arrows.
+    void picked();
+    /// Enter on the closed drop-down, unless the choice has put the focus elsewhere.
+    void moveOn();
 
     QString typed_;
     QElapsedTimer typing_;
@@ -193,7 +199,9 @@ private:
         QString text; ///< shown when no item is chosen
     } accepted_;
     Action chosen_;
-    bool typedChoice_ = false; ///< typing has picked an item that no rule has seen yet
+    bool typedChoice_ = false;   ///< typing has picked an item that no rule has seen yet
+    bool enterInList_ = false;   ///< Enter in the open list is picking an item
+    bool moveOnPending_ = false; ///< an item was picked with Enter, and the field has not been left since
 };
 
 /// "DU:" and "AU:". By default, leaving the first with a date puts today into the second and enables it.
