@@ -234,6 +234,11 @@ bool PasswordField::isBlank() const
     return normalisedPassword(text()).isEmpty();
 }
 
+QString PasswordField::refusalOf(QChar c) const
+{
+    return TextField::refusalOf(c).isEmpty() ? QString() : "Ce caractère ne peut pas être enregistré.";
+}
+
 UnitsField::UnitsField(const QString& name, int wholeDigits, int decimals, Sign sign)
     : LineField(name, wholeDigits + (decimals ? decimals + 1 : 0)), decimals_(decimals), sign_(sign)
 {

@@ -86,6 +86,10 @@ public:
 
     /// Blank as the check of a password sees it: once every kind of blank around it is cut.
     bool isBlank() const;
+
+protected:
+    /// Names no character: a password is not shown.
+    QString refusalOf(QChar c) const override;
 };
 
 enum class Sign { Positive, Any };

@@ -453,6 +453,17 @@ TEST_F(Kit, FieldsTakeOnlyWhatCanBeStoredAndSayWhatTheyRefuse)
     EXPECT_EQ(w.texts({"name", "amount"}), Texts({"é€abc", "123.67"})) << "what goes beyond the room is not typed";
 }
 
+TEST(Fields, APasswordSaysWhatItRefusesWithoutShowingIt)
+{
+    struct Secret : BaseWindow {
+        Secret() : BaseWindow("") { setBody(new PasswordField("pass")); }
+    };
+    Driver w(std::make_unique<Secret>());
+    w.type("aΩb");
+    EXPECT_EQ(w.messages(), Texts({"AVERTISSEMENT: Ce caractère ne peut pas être enregistré."}));
+    EXPECT_EQ(w.text("pass"), "ab");
+}
+
 TEST_F(Kit, APasteTakesItsFirstLineAndIsNeverRefusedInSilence)
 {
     const QString refused = "AVERTISSEMENT: Ce texte ne convient pas à ce champ. Rien n'a été collé.";
