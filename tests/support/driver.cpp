@@ -118,8 +118,6 @@ void Hands::choose(const QString& picker, const QString& item)
 {
     const QModelIndex index = open(picker, item);
     auto* view = qobject_cast<QComboBox*>(find(picker))->view();
-    // A list takes no release of the button just after it opens, which may be that of the click that opened it.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     QApplication::processEvents();
 }
