@@ -4,15 +4,20 @@
 #include "ui/theme.h"
 #include "ui/window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace korvale {
 namespace {
 
 constexpr int fieldMargins = 22;
+const QString warning = "AVERTISSEMENT";
 
 class StorableText : public QValidator {
 public:
@@ -104,6 +109,65 @@ void LineField::changeEvent(QEvent* event)
         setCursorPosition(0);
 }
 
+void LineField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            paste(QGuiApplication::clipboard()->text());
+        return;
+    }
+    // A key that types what the field cannot take says why, rather than leave the user wondering; keys that type
+    // nothing visible (Enter, Ctrl and the like) are no concern of this.
+    for (const QChar c : event->text())
+        if (const QString refusal = c.isPrint() ? refusalOf(c) : QString(); !refusal.isEmpty())
+            return tell(warning, refusal);
+    QLineEdit::keyPressEvent(event);
+}
+
+void LineField::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Where the system has a selection, the middle button pastes it.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        return paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void LineField::dropEvent(QDropEvent* event)
+{
+    if (event->source() == this || isReadOnly() || !event->mimeData()->hasText())
+        return QLineEdit::dropEvent(event);
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    paste(event->mimeData()->text());
+    event->acceptProposedAction();
+}
+
+void LineField::paste(const QString& pasted)
+{
+    // A value copied from a list or a sheet often ends with a line break, or begins with one: that says nothing.
+    static const QRegularExpression lineBreak("[\\r\\n\\x{2028}\\x{2029}]");
+    QStringList lines = pasted.split(lineBreak);
+    while (lines.size() > 1 && lines.front().trimmed().isEmpty())
+        lines.pop_front();
+    const QString piece = lines.front();
+    const bool more = std::ranges::any_of(lines.mid(1), [](const QString& line) { return !line.trimmed().isEmpty(); });
+
+    QString after = text();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    after.remove(start, int(selectedText().size())).insert(start, piece);
+    int cursor = start + int(piece.size());
+    if (validator() && validator()->validate(after, cursor) == QValidator::Invalid) {
+        const auto unfit = std::ranges::find_if(piece, [this](QChar c) { return !refusalOf(c).isEmpty(); });
+        return tell(warning, (unfit != piece.end() ? refusalOf(*unfit) : "Ce texte ne convient pas à ce champ.") +
+                                 " Rien n'a été collé.");
+    }
+    insert(piece);
+    if (more)
+        tell(warning, "Le texte collé tient sur plusieurs lignes : seule la première a été prise.");
+}
+
 void LineField::takeFocus()
 {
     setFocus();
@@ -143,6 +207,14 @@ QString TextField::value() const
     return typed;
 }
 
+QString TextField::refusalOf(QChar c) const
+{
+    if (c.isPrint() && dbf::byteOf(c) >= 0)
+        return {};
+    return c.isPrint() ? "Le caractère « " + QString(c) + " » ne peut pas être enregistré."
+                       : "Ce texte contient un caractère invisible, qui ne peut pas être enregistré.";
+}
+
 void TextField::set(const QString& text)
 {
     // What comes from a table is shown whole, even if it is longer than what may be typed.
@@ -162,11 +234,17 @@ bool PasswordField::isBlank() const
     return normalisedPassword(text()).isEmpty();
 }
 
-UnitsField::UnitsField(const QString& name, int wholeDigits, int decimals, Sign sign)
-    : LineField(name, wholeDigits + (decimals ? decimals + 1 : 0)), decimals_(decimals)
+QString PasswordField::refusalOf(QChar c) const
 {
-    const QString pattern = QString(sign == Sign::Any ? "-?" : "") + "[0-9]{0," + digits(wholeDigits) + "}" +
-                            (decimals ? "([.,][0-9]{0," + digits(decimals) + "})?" : "");
+    return TextField::refusalOf(c).isEmpty() ? QString() : "Ce caractère ne peut pas être enregistré.";
+}
+
+UnitsField::UnitsField(const QString& name, int wholeDigits, int decimals, Sign sign)
+    : LineField(name, wholeDigits + (decimals ? decimals + 1 : 0)), decimals_(decimals), sign_(sign)
+{
+    // A sign or a decimal mark that the field does not take is let in, so that leaving can refuse the number whole.
+    const QString pattern =
+        "-?[0-9]{0," + digits(wholeDigits) + "}([.,][0-9]{0," + digits(decimals ? decimals : 3) + "})?";
     setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -176,7 +254,16 @@ UnitsField::UnitsField(const QString& name, int wholeDigits, int decimals, Sign 
 qint64 UnitsField::units() const
 {
     const QStringList parts = text().remove(' ').replace(',', '.').split('.');
-    return (parts[0] + parts.value(1).leftJustified(decimals_, '0')).toLongLong();
+    return (parts[0] + parts.value(1).left(decimals_).leftJustified(decimals_, '0')).toLongLong();
+}
+
+QString UnitsField::malformation() const
+{
+    if (sign_ == Sign::Positive && text().contains('-'))
+        return "Ce champ ne prend pas de nombre négatif.";
+    if (decimals_ == 0 && (text().contains(',') || text().contains('.')))
+        return "Ce champ ne prend qu'un nombre entier, sans virgule ni point.";
+    return {};
 }
 
 void UnitsField::setUnits(qint64 units)
@@ -186,6 +273,8 @@ void UnitsField::setUnits(qint64 units)
 
 void UnitsField::leave()
 {
+    if (const QString malformed = malformation(); !malformed.isEmpty())
+        return refuse(warning, malformed);
     reshow(plainNumber(units(), decimals_));
     LineField::leave();
 }
@@ -228,6 +317,9 @@ Picker::Picker(const QString& name, const QStringList& items, int characters)
     setMaxVisibleItems(14);
     setItemDelegate(new QStyledItemDelegate(this)); // the one that follows the style sheet
     setItems(items);
+    // The list's own handling of the keys comes after this, which only notes that Enter is picking.
+    view()->installEventFilter(this);
+    connect(this, &QComboBox::activated, this, [this] { picked(); });
 }
 
 void Picker::setItems(const QStringList& items)
@@ -257,21 +349,58 @@ void Picker::restore()
     set(accepted_.index < 0 ? accepted_.text.trimmed() : itemText(accepted_.index));
 }
 
-void Picker::onChoose(Action rule)
+void Picker::picked()
 {
-    chosen_ = rule;
-    connect(this, &QComboBox::activated, this, [this, rule] {
-        typedChoice_ = false;
+    typedChoice_ = false;
+    const bool byEnter = std::exchange(enterInList_, false);
+    if (chosen_) {
         // A pick that cannot be made yet is undone, as any other control that cannot act stays as it was.
         if (!BaseWindow::of(this)->settle(this))
             return restore();
-        if (BaseWindow::of(this)->act(this, rule, BaseWindow::Then::Stay))
-            accept();
-    });
+        if (!BaseWindow::of(this)->act(this, chosen_, BaseWindow::Then::Stay))
+            return;
+        accept();
+    }
+    // Enter in the open list picks, then goes on as Enter on the closed drop-down does, once the list has gone: when
+    // the key comes back to the closed list, or else once the events in hand are over.
+    moveOnPending_ = byEnter;
+    if (byEnter)
+        QTimer::singleShot(0, this, [this] {
+            if (std::exchange(moveOnPending_, false) && !view()->isVisible())
+                moveOn();
+        });
+}
+
+void Picker::moveOn()
+{
+    if (!isVisible() || !isEnabled() || window()->focusWidget() != this)
+        return;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &enter);
+}
+
+bool Picker::eventFilter(QObject* object, QEvent* event)
+{
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool enter = object == view() &&
+                       (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+                       (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    if (!enter)
+        return QComboBox::eventFilter(object, event);
+    // The list picks on the first of the two events of the key; the second reaches it once it has closed, and would
+    // only pick again.
+    if (view()->isVisible()) {
+        enterInList_ = !key->isAutoRepeat() && view()->currentIndex().isValid();
+        return QComboBox::eventFilter(object, event);
+    }
+    if (event->type() == QEvent::KeyPress && std::exchange(moveOnPending_, false))
+        moveOn();
+    return true;
 }
 
 void Picker::leave()
 {
+    moveOnPending_ = false;
     // An item picked by typing is a choice, whose rule is the one to run; some windows give both the same rule.
     if (std::exchange(typedChoice_, false) && chosen_)
         return chosen_();

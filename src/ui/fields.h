@@ -33,12 +33,23 @@ protected:
 
     /// Shows what the field holds in its usual form, which its rule has still to accept if the user typed it.
     void reshow(const QString& text);
+    /// Why the field cannot take this character, in words; empty when it can, or when a key that types it should
+    /// be refused without a word, as a letter in a number is.
+    virtual QString refusalOf(QChar) const { return {}; }
 
     // A field that is not being edited shows the start of its text.
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // What is pasted or dropped goes through `paste()`.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    /// Puts what is pasted where the cursor stands, up to its first line break. A text that the field cannot take is
+    /// refused whole, and a word says so, as it does when more lines than the first are left out.
+    void paste(const QString& pasted);
+
     int characters_;
     QString accepted_;
 };
@@ -64,6 +75,9 @@ public:
     QString value() const;
     bool isBlank() const { return value().isEmpty(); }
     void set(const QString& text);
+
+protected:
+    QString refusalOf(QChar c) const override;
 };
 
 class PasswordField : public TextField {
@@ -72,15 +86,22 @@ public:
 
     /// Blank as the check of a password sees it: once every kind of blank around it is cut.
     bool isBlank() const;
+
+protected:
+    /// Names no character: a password is not shown.
+    QString refusalOf(QChar c) const override;
 };
 
 enum class Sign { Positive, Any };
 
-/// What the fields for numbers share. A comma and a point both make the decimal mark.
+/// What the fields for numbers share. A comma and a point both make the decimal mark. A sign where the window gives a
+/// negative value no meaning, or a decimal mark in a whole number, shows as typed, and leaving the field refuses it:
+/// "2,5" cards are neither 25 nor 2, and "-3" is not 3.
 class UnitsField : public LineField {
 public:
     void clear() { setUnits(0); }
     bool isZero() const { return units() == 0; }
+    bool isWellFormed() const override { return malformation().isEmpty(); }
     void leave() override;
 
 protected:
@@ -90,7 +111,11 @@ protected:
     void setUnits(qint64 units);
 
 private:
+    /// What is wrong with the number typed, in words; empty when nothing is.
+    QString malformation() const;
+
     int decimals_;
+    Sign sign_;
 };
 
 template <class T, int usualDigits> class HundredthsField : public UnitsField {
@@ -146,8 +171,9 @@ public:
     /// Forgets the choice, and keeps the items.
     void clear() { set({}); }
     /// Runs when the user picks an item from the list or with the arrows, which is not leaving; an item picked by
-    /// typing its name is chosen when the field is left, so that no rule runs on each letter.
-    void onChoose(Action rule);
+    /// typing its name is chosen when the field is left, so that no rule runs on each letter. Enter in the open list
+    /// picks, then leaves the field as Enter does.
+    void onChoose(Action rule) { chosen_ = std::move(rule); }
     void leave() override;
     /// Forgets the name being typed; the next letter begins another.
     void forgetTyped() { typed_.clear(); }
@@ -160,10 +186,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     /// Picks the item that the typed text names.
     void seek(const QString& typed);
+    /// An item has been picked from the list, or with the arrows.
+    void picked();
+    /// Enter on the closed drop-down, unless the choice has put the focus elsewhere.
+    void moveOn();
 
     QString typed_;
     QElapsedTimer typing_;
@@ -172,7 +203,9 @@ private:
         QString text; ///< shown when no item is chosen
     } accepted_;
     Action chosen_;
-    bool typedChoice_ = false; ///< typing has picked an item that no rule has seen yet
+    bool typedChoice_ = false;   ///< typing has picked an item that no rule has seen yet
+    bool enterInList_ = false;   ///< Enter in the open list is picking an item
+    bool moveOnPending_ = false; ///< an item was picked with Enter, and the field has not been left since
 };
 
 /// "DU:" and "AU:". By default, leaving the first with a date puts today into the second and enables it.

@@ -65,7 +65,14 @@ void Preview::zoom(double factor)
 bool Preview::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && object->isWidgetType() && of(static_cast<QWidget*>(object)) == this) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        // A preview only shows: Escape leaves it as RETOUR does. Held down, it goes no further than that.
+        if (key == Qt::Key_Escape) {
+            if (!keyEvent->isAutoRepeat())
+                backButton()->click();
+            return true;
+        }
         const std::map<int, Button*> paging = {
             {Qt::Key_Home, first_}, {Qt::Key_PageUp, previous_}, {Qt::Key_PageDown, next_}, {Qt::Key_End, last_}};
         if (paging.contains(key)) {

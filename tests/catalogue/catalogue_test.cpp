@@ -1,6 +1,8 @@
 #include "catalogue/windows/windows.h"
 #include "support/driver.h"
 
+#include <QClipboard>
+
 namespace korvale::catalogue {
 namespace {
 
@@ -178,6 +180,31 @@ TEST_F(Catalogue, RateFreeArticlesHaveTheirOwnTablesAndPricesForRates)
               Texts({"Coque|1|14.50|11", "Coque|2|14.50|0", "Coque|1|15.00|4", "Coque|2|15.00|0"}));
     EXPECT_EQ(dump(books.chhal10, &CardTotal::type, &CardTotal::qte), Texts({"Coque|15"}));
     EXPECT_TRUE(books.frrk.isEmpty());
+}
+
+TEST_F(Catalogue, ARateFreeArticleTakesThePastedNameAndAWholeReserve)
+{
+    Driver w(addWindows, "nou10", books);
+    w.type("\n");
+    QGuiApplication::clipboard()->setText("Coque\nrouge et noire\n");
+    w.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.messages(),
+              Texts({"AVERTISSEMENT: Le texte collé tient sur plusieurs lignes : seule la première a été prise."}));
+    w.type("\n");
+    const std::pair<const char*, QString> refused[] = {
+        {"2,5", "AVERTISSEMENT: Ce champ ne prend qu'un nombre entier, sans virgule ni point."},
+        {"-3", "AVERTISSEMENT: Ce champ ne prend pas de nombre négatif."}};
+    for (const auto& [typed, refusal] : refused) {
+        w.key(Qt::Key_A, Qt::ControlModifier);
+        w.type(typed + QString('\n'));
+        w.click("ENREGISTRER");
+        EXPECT_EQ(w.messages(), Texts(2, refusal));
+        EXPECT_EQ(w.focus(), "rse");
+        EXPECT_TRUE(books.cat10.isEmpty());
+    }
+    w.key(Qt::Key_A, Qt::ControlModifier);
+    w.type("3\n\n");
+    EXPECT_EQ(cards(books.cat10), Texts({"Coque|||0.00|3"}));
 }
 
 TEST_F(Catalogue, InitialStockKeepsATypedPriceAndRefusesACardThatMoved)

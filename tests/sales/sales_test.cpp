@@ -278,6 +278,33 @@ TEST_F(Sales, ARateOrAPriceRetypedAfterTheQuantityShowsTheTotalThatIsBooked)
         const Table<Line>& journal = QString(window) == "facture" ? books.atf : books.atf10;
         EXPECT_EQ(dump(journal, &Line::pv, &Line::qte, &Line::tot), Texts({shown.join('|')})) << window;
     }
+TEST_F(Sales, AQuantityIsAWholeNumberOfCardsAndEscapeLeavesTheTicket)
+{
+    Driver w(addWindows, "facture", books);
+    w.type("\n\n\nA\n\n\n\n");
+    const std::pair<const char*, QString> refused[] = {
+        {"2,5", "AVERTISSEMENT: Ce champ ne prend qu'un nombre entier, sans virgule ni point."},
+        {"-3", "AVERTISSEMENT: Ce champ ne prend pas de nombre négatif."}};
+    for (const auto& [typed, refusal] : refused) {
+        w.key(Qt::Key_A, Qt::ControlModifier);
+        w.type(typed + QString('\n'));
+        EXPECT_EQ(w.messages(), Texts({refusal}));
+        EXPECT_EQ(w.focus(), "rqte");
+        EXPECT_EQ(w.text("rqte"), typed);
+        EXPECT_EQ(w.rows("lines"), Texts());
+    }
+    w.key(Qt::Key_A, Qt::ControlModifier);
+    w.type("3\n\n");
+    // The preview of the ticket goes back with Escape as with RETOUR, and the printer dialog follows.
+    w.inNextWindow([](Hands& preview) {
+        preview.key(Qt::Key_Escape);
+        EXPECT_FALSE(preview.isOpen());
+    });
+    w.type("\n\n");
+    EXPECT_EQ(dump(books.atf, &Line::nom, &Line::qte, &Line::tot), Texts({"JAWAL 10|3|28.80"}));
+    const std::vector<Printed> printed = w.reports();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_TRUE(printed[0].onPaper);
 }
 
 TEST_F(Sales, AnOrdinaryClientTypesRatesAndMustPayToTheDirham)

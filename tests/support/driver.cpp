@@ -104,21 +104,34 @@ void Hands::enter(const QString& field, const QString& text)
     type(text + '\n');
 }
 
-void Hands::choose(const QString& picker, const QString& item)
+QModelIndex Hands::open(const QString& picker, const QString& item)
 {
     auto* box = qobject_cast<QComboBox*>(find(picker));
     click(picker);
     if (!usable(picker) || !box->view()->isVisible() || box->findText(item) < 0)
         stop(picker + " does not offer " + item);
-    box->view()->setCurrentIndex(box->model()->index(box->findText(item), 0));
-    QTest::keyClick(box->view(), Qt::Key_Return);
+    const QModelIndex index = box->model()->index(box->findText(item), 0);
+    box->view()->scrollTo(index);
+    return index;
+}
+
+void Hands::choose(const QString& picker, const QString& item)
+{
+    const QModelIndex index = open(picker, item);
+    auto* view = qobject_cast<QComboBox*>(find(picker))->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     QApplication::processEvents();
 }
 
 void Hands::select(const QString& picker, const QString& item)
 {
-    choose(picker, item);
-    key(Qt::Key_Return);
+    const QModelIndex index = open(picker, item);
+    auto* view = qobject_cast<QComboBox*>(find(picker))->view();
+    view->setCurrentIndex(index);
+    QTest::keyClick(view, Qt::Key_Return);
+    // The drop-down goes on once its list has gone.
+    QApplication::processEvents();
+    QApplication::processEvents();
 }
 
 void Hands::press(const QString& button)

@@ -76,9 +76,9 @@ public:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Clicks a field unless it has the focus, types over its content and leaves it with Enter.
     void enter(const QString& field, const QString& text);
-    /// Picks an item from the open drop-down, without leaving it.
+    /// Opens a drop-down and picks an item with the mouse, which does not leave it.
     void choose(const QString& picker, const QString& item);
-    /// Picks an item, then leaves the drop-down with Enter.
+    /// Opens a drop-down, goes to an item and presses Enter, which picks it and leaves the drop-down.
     void select(const QString& picker, const QString& item);
     /// Clicks a button, an option or a box, and fails the test if it does not act.
     void press(const QString& button);
@@ -103,6 +103,8 @@ public:
 
 private:
     QWidget* usable(const QString& control) const;
+    /// Opens the list of a drop-down with a click, and gives the row of the item.
+    QModelIndex open(const QString& picker, const QString& item);
 
     QWidget* window_;
     int delay_ = -1;

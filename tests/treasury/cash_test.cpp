@@ -158,6 +158,43 @@ TEST_F(Cash, TheReserveTakesWhatABoxHoldsAndGivesWithoutLimit)
     EXPECT_TRUE(books.nom.isEmpty());
 }
 
+TEST_F(Cash, EnterOnTheBoxRunsItsCheckAndOpensTheNoteHoweverTheBoxWasPicked)
+{
+    move(box::till, 1000_dh);
+    const std::pair<const char*, std::function<void(Hands&)>> gestures[] = {
+        {"typed", [](Hands& w) { w.type("caisse\n"); }},
+        {"opened with Alt+Down",
+         [](Hands& w) {
+             w.key(Qt::Key_Down, Qt::AltModifier);
+             w.key(Qt::Key_Down);
+             w.key(Qt::Key_Down);
+             w.key(Qt::Key_Return);
+         }},
+        {"opened with a click", [](Hands& w) { w.select("rcaisse", box::till); }},
+        {"picked with the mouse",
+         [](Hands& w) {
+             w.choose("rcaisse", box::till);
+             w.type("\n");
+         }},
+    };
+    for (const auto& [name, pick] : gestures) {
+        SCOPED_TRACE(name);
+        Driver w(addWindows, "vosk", books);
+        w.press("CAISSE>>>>LUMO VOSK");
+        w.type("1500\n");
+        pick(w);
+        EXPECT_EQ(w.messages(), Texts({emptyBox}));
+        EXPECT_EQ(w.focus(), "rmont");
+        w.type("50\n");
+        pick(w);
+        EXPECT_EQ(w.focus(), "robs");
+        w.type("x\n\n");
+    }
+    EXPECT_EQ(clientLedger(),
+              Texts({"1|LUMO VOSK|||CREDIT|50.00|50.00|0|||x", "2|LUMO VOSK|||CREDIT|50.00|100.00|0|||x",
+                     "3|LUMO VOSK|||CREDIT|50.00|150.00|0|||x", "4|LUMO VOSK|||CREDIT|50.00|200.00|0|||x"}));
+}
+
 TEST_F(Cash, TheRulesRefuseByThemselvesAndThenWriteNothing)
 {
     move(box::till, 100_dh);

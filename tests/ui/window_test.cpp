@@ -1,6 +1,8 @@
 #include "support/driver.h"
 #include "ui/fields.h"
+#include "ui/preview.h"
 
+#include <QClipboard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -576,6 +578,36 @@ TEST(Picker, TakesANameTypedWithItsBlanks)
     }
 }
 
+TEST(Picker, EnterLeavesItHoweverItsItemWasPicked)
+{
+    const std::pair<const char*, std::function<void(Hands&)>> gestures[] = {
+        {"typed", [](Hands& w) { w.type("caisse\n"); }},
+        {"opened with Alt+Down",
+         [](Hands& w) {
+             w.key(Qt::Key_Down, Qt::AltModifier);
+             w.key(Qt::Key_Down);
+             w.key(Qt::Key_Down);
+             w.key(Qt::Key_Return);
+         }},
+        {"opened with a click", [](Hands& w) { w.select("box", "CAISSE"); }},
+        {"picked with the mouse",
+         [](Hands& w) {
+             w.choose("box", "CAISSE");
+             w.type("\n");
+         }},
+    };
+    for (const auto& [name, pick] : gestures) {
+        SCOPED_TRACE(name);
+        Texts log;
+        Driver w(std::make_unique<Sample>(log));
+        w.type("ali\n");
+        pick(w);
+        EXPECT_EQ(w.text("box"), "CAISSE");
+        EXPECT_EQ(w.focus(), "amount");
+        EXPECT_EQ(log, Texts({"name", "box"}));
+    }
+}
+
 TEST(Fields, AFieldNotBeingEditedShowsTheStartOfItsText)
 {
     struct Names : BaseWindow {
@@ -596,10 +628,135 @@ TEST(Fields, AFieldNotBeingEditedShowsTheStartOfItsText)
     EXPECT_EQ(qobject_cast<QLineEdit*>(w.find("after"))->cursorPosition(), 0);
 }
 
-TEST_F(Kit, FieldsTakeOnlyWhatCanBeStored)
+TEST_F(Kit, FieldsTakeOnlyWhatCanBeStoredAndSayWhatTheyRefuse)
 {
-    w.type("éΩ€abcd\n\n-12345.678");
-    EXPECT_EQ(w.texts({"name", "amount"}), Texts({"é€abc", "123.67"}));
+    w.type("éΩ€abcd");
+    EXPECT_EQ(w.messages(), Texts({"AVERTISSEMENT: Le caractère « Ω » ne peut pas être enregistré."}));
+    w.type("\n\n12345.678x");
+    EXPECT_EQ(w.texts({"name", "amount"}), Texts({"é€abc", "123.67"})) << "what goes beyond the room is not typed";
+}
+
+TEST(Fields, APasswordSaysWhatItRefusesWithoutShowingIt)
+{
+    struct Secret : BaseWindow {
+        Secret() : BaseWindow("") { setBody(new PasswordField("pass")); }
+    };
+    Driver w(std::make_unique<Secret>());
+    w.type("aΩb");
+    EXPECT_EQ(w.messages(), Texts({"AVERTISSEMENT: Ce caractère ne peut pas être enregistré."}));
+    EXPECT_EQ(w.text("pass"), "ab");
+}
+
+TEST_F(Kit, APasteTakesItsFirstLineAndIsNeverRefusedInSilence)
+{
+    const QString refused = "AVERTISSEMENT: Ce texte ne convient pas à ce champ. Rien n'a été collé.";
+    const QString lines = "AVERTISSEMENT: Le texte collé tient sur plusieurs lignes : seule la première a été prise.";
+    struct Case {
+        const char* field;
+        QString pasted;
+        const char* taken;
+        QString told;
+    };
+    w.type("x\n\n");
+    for (const Case& c :
+         {Case{"name", "ali\r\n", "ali"},
+          {"name", "\n\n bob\n \n", " bob"},
+          {"name", "ab\ncd", "ab", lines},
+          {"name", "aΩb", "", "AVERTISSEMENT: Le caractère « Ω » ne peut pas être enregistré. Rien n'a été collé."},
+          {"name", "a\tb", "",
+           "AVERTISSEMENT: Ce texte contient un caractère invisible, qui ne peut pas être "
+           "enregistré. Rien n'a été collé."},
+          {"amount", "12,5\n", "12,5"},
+          {"amount", "1 500", "", refused}}) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        w.click(c.field);
+        w.key(Qt::Key_A, Qt::ControlModifier);
+        w.key(Qt::Key_Backspace);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        w.key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w.text(c.field), c.taken);
+        EXPECT_EQ(w.messages(), c.told.isEmpty() ? Texts() : Texts({c.told}));
+        EXPECT_EQ(w.focus(), c.field);
+    }
+    w.click("name");
+    w.type("x");
+    QGuiApplication::clipboard()->setText("ab\nc");
+    w.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.text("name"), "xab") << "a paste goes where the cursor stands";
+    EXPECT_EQ(w.messages(), Texts({lines}));
+}
+
+/// A quantity, a count that may go below zero and a price, each with a rule, and a button that books them.
+class Counts : public BaseWindow {
+public:
+    explicit Counts(Texts& log) : BaseWindow("COMPTES")
+    {
+        auto* qte = new WholeField("qte");
+        auto* delta = new WholeField("delta", 6, Sign::Any);
+        auto* price = new MoneyField("price");
+        addButton("&SAVE", Role::Confirm, [=, &log] {
+            log << "save " + digits(qte->value()) + " " + digits(delta->value()) + " " + shown(price->value());
+        });
+        addButton("ANNULER", Role::Cancel, [] {});
+        setBody(form({{"QTE", qte}, {"ECART", delta}, {"PRIX", price}}));
+        qte->onLeave([&log] { log << "qte"; });
+        delta->onLeave([&log] { log << "delta"; });
+        price->onLeave([&log] { log << "price"; });
+    }
+};
+
+TEST(Numbers, ASignOrADecimalMarkThatTheFieldDoesNotTakeIsRefusedWhole)
+{
+    const QString whole = "AVERTISSEMENT: Ce champ ne prend qu'un nombre entier, sans virgule ni point.";
+    const QString negative = "AVERTISSEMENT: Ce champ ne prend pas de nombre négatif.";
+    struct Case {
+        const char* field;
+        const char* typed;
+        QString refusal;
+        const char* booked = "";
+    };
+    for (const Case& c : {Case{"qte", "2,5", whole},
+                          {"qte", "2.5", whole},
+                          {"qte", "-3", negative},
+                          {"delta", "1,5", whole},
+                          {"price", "-3", negative},
+                          {"qte", "25", {}, "save 25 0 0.00"},
+                          {"delta", "-3", {}, "save 0 -3 0.00"},
+                          {"price", "2,5", {}, "save 0 0 2.50"}}) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        Texts log;
+        Driver w(std::make_unique<Counts>(log));
+        w.click(c.field);
+        w.key(Qt::Key_A, Qt::ControlModifier);
+        log.clear();
+        w.type(c.typed);
+        if (c.refusal.isEmpty()) {
+            w.press("SAVE");
+            EXPECT_EQ(log, Texts({c.field, c.booked}));
+            continue;
+        }
+        // Enter, a click on another field, and the button that books: each is refused, and the number stays to be
+        // mended where it was typed.
+        w.type("\n");
+        w.click(c.field == QString("qte") ? "price" : "qte");
+        w.click("SAVE");
+        EXPECT_EQ(w.messages(), Texts(3, c.refusal));
+        EXPECT_EQ(w.focus(), c.field);
+        EXPECT_EQ(w.text(c.field), c.typed);
+        EXPECT_EQ(log, Texts()) << "no rule ran, nothing was booked";
+        w.press("ANNULER");
+        EXPECT_EQ(w.text(c.field), c.field == QString("price") ? "0.00" : "0");
+    }
+}
+
+TEST(Preview, EscapeGoesBackAsRetourDoes)
+{
+    const Report report{.name = "essai", .title = "ESSAI"};
+    Driver w(std::make_unique<Preview>(report));
+    w.key(Qt::Key_PageDown);
+    EXPECT_TRUE(w.isOpen());
+    w.key(Qt::Key_Escape);
+    EXPECT_FALSE(w.isOpen());
 }
 
 TEST(Dates, FollowTheRegionalOrderWithAFourDigitYear)
