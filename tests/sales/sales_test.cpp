@@ -278,6 +278,8 @@ TEST_F(Sales, ARateOrAPriceRetypedAfterTheQuantityShowsTheTotalThatIsBooked)
         const Table<Line>& journal = QString(window) == "facture" ? books.atf : books.atf10;
         EXPECT_EQ(dump(journal, &Line::pv, &Line::qte, &Line::tot), Texts({shown.join('|')})) << window;
     }
+}
+
 TEST_F(Sales, AQuantityIsAWholeNumberOfCardsAndEscapeLeavesTheTicket)
 {
     Driver w(addWindows, "facture", books);
