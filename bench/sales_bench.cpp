@@ -46,7 +46,7 @@ const Group sales(4, "sales", [](const Shops& shops) {
     const std::vector<double> steps = bestSteps(shops.big);
     ratio("the slowest step of a sale", std::ranges::max(steps), "R", shops.read, 2);
     ratio("its validation, up to the ticket", steps.back(), "empty shop", bestSteps(shops.empty).back(), 1.5);
-    ratio("opening the archive", opening("editfact", shops.big), "R", shops.read, 5);
+    ratio("opening the archive", opening("editfact", shops.big), "R", shops.read, 2);
 });
 
 } // namespace

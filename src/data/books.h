@@ -61,7 +61,8 @@ struct Books : dbf::Folder {
                         Line::columns().only(&Line::num, &Line::numf, &Line::numb, &Line::date, &Line::cli, &Line::bia,
                                              &Line::nom, &Line::cat, &Line::type, &Line::pv, &Line::pach, &Line::qte,
                                              &Line::tot, &Line::totgen)};
-    /// One record per document.
+    /// One record per document: a list that a data folder holds. The archive windows keep theirs as places in the
+    /// journal, which one read of it gives, and leave this table as it is.
     Table<Line> listfact{*this, "listfact", Work,
                          Line::columns().only(&Line::num, &Line::numf, &Line::numb, &Line::op, &Line::bia, &Line::cli,
                                               &Line::ann, &Line::date)};

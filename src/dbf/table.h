@@ -39,6 +39,12 @@ public:
 
     RecordNumber place() const { return place_; }
 
+    /// A field's bytes as they are stored: rows that store the same bytes hold the same value.
+    template <class T, class Owner> std::string_view stored(T Owner::*member) const
+    {
+        return file_.layout().fieldOf(offsetOf<R>(member)).in(bytes_);
+    }
+
     /// Decodes every field, which costs some fifty times more than testing one.
     Stored<R> record() const
     {

@@ -11,7 +11,8 @@ namespace {
 /// Lists the invoices and the vouchers of a journal, and searches among them.
 class DocumentsWindow : public Window {
 protected:
-    DocumentsWindow(Books& books, Range range, const QString& caption) : Window(books, caption)
+    DocumentsWindow(Books& books, Range range, const QString& caption)
+        : Window(books, caption), journal_(books.journal(range)), listed_(listDocuments(journal_))
     {
         markRange(range);
         for (const Side side : {Side::Client, Side::Supplier}) {
@@ -33,8 +34,8 @@ protected:
             if (rd1_->hasDate())
                 search({.date = rd1_->value()});
         });
-        listDocuments(books, range);
-        search({});
+        for (const Side side : {Side::Client, Side::Supplier})
+            fillList(side, listed_.of(side));
     }
 
     /// Leaving "NUMERO" is a search, so that is not where the focus should rest.
@@ -64,7 +65,13 @@ protected:
 private:
     void search(Side side, const Search& criteria)
     {
-        list(side)->fill({books_.listfact, searchDocuments(books_, side, criteria)});
+        fillList(side, searchDocuments(journal_, listed_, side, criteria));
+    }
+
+    /// A list holds the places of the documents' first lines, and reads only the rows in view.
+    void fillList(Side side, std::vector<RecordNumber> places)
+    {
+        list(side)->fill({journal_, std::move(places)});
         list(side)->goToLast();
     }
 
@@ -75,6 +82,9 @@ private:
         clear(rnn_, rd1_, rcli_, rbia_);
     }
 
+    const Table<Line>& journal_;
+    /// The documents as the journal held them when the window opened.
+    const Listed listed_;
     WholeField* rnn_ = new WholeField("rnn", 8);
     DateField* rd1_ = new DateField("rd1");
     Picker* rcli_ = new Picker("rcli", catalogue::partyNames(books_, Side::Client));
