@@ -33,42 +33,76 @@ bool ask(const QString& title, const QString& text)
 
 namespace {
 
-/// What a failure of `action` is to be told as, with no heading; nothing when it ends well.
-std::optional<QString> failureOf(const Action& action, bool& undecided)
+/// Marks a failure with what was being done that the user did not start.
+class Doing : public std::runtime_error {
+public:
+    explicit Doing(const QString& doing) : std::runtime_error("during"), doing_(doing) {}
+
+    const QString& doing() const { return doing_; }
+
+private:
+    QString doing_;
+};
+
+struct Failure {
+    QString text; ///< with no heading
+    bool undecided = false;
+    QString doing; ///< empty for what the user started
+};
+
+/// What a failure of `action` is to be told as; nothing when it ends well.
+std::optional<Failure> failureOf(const Action& action)
 {
     try {
         if (action)
             action();
         return {};
+    } catch (const Doing& during) {
+        std::optional<Failure> failure = failureOf([&] { std::rethrow_if_nested(during); });
+        if (failure)
+            failure->doing = during.doing();
+        return failure;
     } catch (const dbf::Undecided& error) {
-        undecided = true;
         const QString recording = QString::fromStdString(error.recording());
-        return (recording.isEmpty() ? "Impossible de savoir si le dernier enregistrement a abouti."
-                                    : "Impossible de savoir si cet enregistrement a abouti : " + recording + ".") +
-               "\n\n" + QString::fromUtf8(error.what()) +
-               "\n\nPour ne rien abîmer, le programme ne lit et n'écrit plus rien dans ce dossier. Quittez-le et "
-               "relancez-le : au redémarrage, il remet les tables en ordre, et vous verrez alors si l'enregistrement "
-               "y figure.";
+        return Failure{(recording.isEmpty()
+                            ? "Impossible de savoir si le dernier enregistrement a abouti."
+                            : "Impossible de savoir si cet enregistrement a abouti : " + recording + ".") +
+                           "\n\n" + QString::fromUtf8(error.what()) +
+                           "\n\nPour ne rien abîmer, le programme ne lit et n'écrit plus rien dans ce dossier. "
+                           "Quittez-le et relancez-le : au redémarrage, il remet les tables en ordre, et vous verrez "
+                           "alors si l'enregistrement y figure.",
+                       true};
     } catch (const dbf::Error& error) {
-        return QString::fromUtf8(error.what());
+        return Failure{QString::fromUtf8(error.what())};
     } catch (const std::bad_alloc&) {
-        return "Mémoire insuffisante.";
+        return Failure{"Mémoire insuffisante."};
     } catch (const TooLarge& error) {
-        return QString::fromUtf8(error.what());
+        return Failure{QString::fromUtf8(error.what())};
     } catch (const std::exception& error) {
-        return "Erreur inattendue : " + QString::fromUtf8(error.what());
+        return Failure{"Erreur inattendue : " + QString::fromUtf8(error.what())};
     }
 }
 
 } // namespace
 
+void during(const QString& doing, const Action& action)
+{
+    try {
+        action();
+    } catch (const std::exception&) {
+        std::throw_with_nested(Doing(doing));
+    }
+}
+
 bool guarded(const Action& action)
 {
-    bool undecided = false;
-    const std::optional<QString> failure = failureOf(action, undecided);
+    const std::optional<Failure> failure = failureOf(action);
     if (!failure)
         return true;
-    showMessage(QMessageBox::Critical, "Erreur", undecided ? *failure : "L'opération n'a pas abouti.\n\n" + *failure,
+    QString heading = "L'opération n'a pas abouti.";
+    if (!failure->doing.isEmpty())
+        heading = failure->doing.left(1).toUpper() + failure->doing.mid(1) + " n'a pas abouti.";
+    showMessage(QMessageBox::Critical, "Erreur", failure->undecided ? failure->text : heading + "\n\n" + failure->text,
                 QMessageBox::Ok);
     return false;
 }
@@ -104,10 +138,9 @@ bool waitWhileHeld(const std::function<bool()>& tryAgain)
 
 void afterRecording(const QString& recorded, const QString& undone, const Action& action)
 {
-    bool undecided = false;
-    if (const std::optional<QString> failure = failureOf(action, undecided))
+    if (const std::optional<Failure> failure = failureOf(action))
         showMessage(QMessageBox::Warning, "Attention",
-                    recorded.left(1).toUpper() + recorded.mid(1) + "\n\n" + undone + "\n\n" + *failure,
+                    recorded.left(1).toUpper() + recorded.mid(1) + "\n\n" + undone + "\n\n" + failure->text,
                     QMessageBox::Ok);
 }
 

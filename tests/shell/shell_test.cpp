@@ -1,9 +1,11 @@
 #include "data/password.h"
 #include "sales/reports/document_reports.h"
+#include "shell/start.h"
 #include "shell/users.h"
 #include "shell/windows/windows.h"
 #include "support/driver.h"
 #include "support/screen.h"
+#include "ui/program.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -177,9 +179,12 @@ TEST_F(Shell, TheOrderWatchGoesOnAfterAFailedLook)
     const dbf::Path away = folder.path() / "adis.ailleurs";
     std::filesystem::rename(orders, away);
     QTest::qWait(3500);
-    const Texts told = w.messages();
-    ASSERT_EQ(told.size(), 1) << "a failure that lasts is told once";
-    EXPECT_THAT(told[0].toStdString(), testing::HasSubstr("adis.dbf : ouverture impossible (introuvable)"));
+    // Said as what the menu was doing on its own, naming the table and its folder.
+    EXPECT_EQ(w.messages(),
+              Texts({"Erreur: La recherche des commandes en attente n'a pas abouti.\n\nLa table adis du "
+                     "dossier " +
+                     QString::fromStdString(folder.path().string()) + " : ouverture impossible (introuvable)."}))
+        << "a failure that lasts is told once";
     std::filesystem::rename(away, orders);
     books.adis.append({.nom = "INWI 50", .dem = 1});
     waitUntil([&] { return w.isShown("adis"); }, "the button");
@@ -227,15 +232,28 @@ TEST_F(Shell, ACommitOfAnotherProgramIsAwaitedWithAWordAndAWayOut)
         const Texts told = w.messages();
         ASSERT_EQ(told.size(), 2);
         EXPECT_EQ(told[1], "Attention: Fermer sans enregistrer  ?");
-        EXPECT_THAT(told[0].toStdString(),
-                    testing::HasSubstr("commit.lock : un autre programme Korvale enregistre dans ce dossier ; "
-                                       "l'attente a été abandonnée."));
+        EXPECT_THAT(told[0].toStdString(), testing::HasSubstr("Le verrou du dossier " + folder.path().string() +
+                                                              " : vous avez abandonné l'enregistrement"));
         EXPECT_TRUE(w.isOpen());
         EXPECT_EQ(books.logo.first().pied, "");
     }
     pressOk(false);
     EXPECT_FALSE(w.isOpen());
     EXPECT_EQ(books.logo.first().pied, "Merci de votre visite");
+}
+
+TEST_F(Shell, AJournalThatCannotBeOpenedIsToldBeforeTheLogin)
+{
+    const dbf::Path journal = folder.path() / "commit.journal";
+    std::filesystem::remove(journal);
+    std::filesystem::create_symlink(folder.path() / "ailleurs" / "commit.journal", journal);
+    Books other(folder.path());
+    Responder told;
+    EXPECT_EQ(runOn(other, runShop), 1);
+    const QString in = QString::fromStdString(folder.path().string());
+    EXPECT_EQ(told.messages(), Texts({"Erreur: Le démarrage de Korvale dans le dossier " + in +
+                                      " n'a pas abouti.\n\nLe journal des enregistrements du dossier " + in +
+                                      " : ouverture impossible (introuvable)."}));
 }
 
 TEST_F(Shell, ALogoIsReplacedOnlyByAReadablePicture)
