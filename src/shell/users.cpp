@@ -10,9 +10,9 @@ auto isNamed(const QString& name)
     return [name = upper(name.trimmed())](const Row<User>& user) { return upper(user[&User::nom].trimmed()) == name; };
 }
 
-bool matches(const QString& typed, const QString& stored)
+bool matches(const Books& books, const QString& typed, const QString& stored)
 {
-    return passwordMatches(normalisedPassword(typed), stored);
+    return passwordMatches(normalisedPassword(typed), stored, books.dz);
 }
 
 QString storedForm(const QString& typed)
@@ -27,7 +27,7 @@ bool logIn(Books& books, const QString& name, const QString& password)
     // A user whose password is empty never logs in, whatever blanks are typed.
     const auto user = books.dz.find([&, named = isNamed(name)](const Row<User>& row) {
         const QString stored = row[&User::mot];
-        return named(row) && !stored.isEmpty() && matches(password, stored);
+        return named(row) && !stored.isEmpty() && matches(books, password, stored);
     });
     if (user)
         books.uti.replace({{user->nom}});
@@ -45,7 +45,7 @@ void createUser(Books& books, const QString& name, const QString& password)
 bool isPasswordOf(const Books& books, const QString& name, const QString& password)
 {
     const auto user = books.dz.find(isNamed(name));
-    return user && matches(password, user->mot);
+    return user && matches(books, password, user->mot);
 }
 
 void changePassword(Books& books, const QString& name, const QString& password)
@@ -58,7 +58,7 @@ void changePassword(Books& books, const QString& name, const QString& password)
 
 std::optional<Stored<User>> ownerOfSecondPassword(const Books& books, const QString& password)
 {
-    return books.dz.find([&](const Row<User>& user) { return matches(password, user[&User::pass]); });
+    return books.dz.find([&](const Row<User>& user) { return matches(books, password, user[&User::pass]); });
 }
 
 void changeSecondPassword(Books& books, const QString& oldPassword, const QString& password)

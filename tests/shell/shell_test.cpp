@@ -59,6 +59,39 @@ TEST_F(Shell, TheLoginTakesANameTypedWithShiftAndNeverAnEmptyPassword)
     }
 }
 
+TEST_F(Shell, AStoredHashAskingMoreThanOursIsRefusedAtOnceWhereverAPasswordIsChecked)
+{
+    const QString ours = hashPassword("SESAME");
+    const QString costly = QString(ours).replace("m=65536,t=2,p=1", "m=1048576,t=16,p=1");
+    const QString refused = " : un mot de passe y est enregistré dont la vérification demanderait 1024 Mio de "
+                            "mémoire, 16 passes et 1 voie(s), au-delà de ce que Korvale écrit (64 Mio, 2 passes, 1 "
+                            "voie) ; il est refusé sans être vérifié.";
+    const QString in = QString::fromStdString(" du dossier " + folder.path().string());
+    struct Gate {
+        QString window;
+        User user;
+        QString typed;
+        QString table;
+    };
+    const Gate gates[] = {{"cool11", {"NADIA", costly}, "NADIA\nsesame\n", "dz"},
+                          {"paschange", {"NADIA", costly}, "sesame\n", "dz"},
+                          {"passcaisse", {"NADIA", ours, costly}, "sesame\n", "dz"},
+                          {"init", {"NADIA", ours}, "SESAME\n", "reglage"}};
+    for (const Gate& gate : gates) {
+        books.dz.replace({gate.user});
+        books.reglage.replace({{gate.table == "reglage" ? costly : ours}});
+        Driver w(addWindows, gate.window, books);
+        if (gate.window == "paschange")
+            w.select("rnom", "NADIA");
+        QElapsedTimer clock;
+        clock.start();
+        w.type(gate.typed);
+        EXPECT_LT(clock.elapsed(), 5000) << gate.window.toStdString();
+        EXPECT_EQ(w.messages(), Texts({"Erreur: L'opération n'a pas abouti.\n\nLa table " + gate.table + in + refused}))
+            << gate.window.toStdString();
+    }
+}
+
 TEST_F(Shell, UsersAreCreatedAndPasswordsChangedWithoutEverBeingStored)
 {
     {
