@@ -69,9 +69,6 @@ public:
 class PasswordField : public TextField {
 public:
     explicit PasswordField(const QString& name);
-
-    /// Blank as the check of a password sees it: once every kind of blank around it is cut.
-    bool isBlank() const;
 };
 
 enum class Sign { Positive, Any };
