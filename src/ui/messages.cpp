@@ -33,7 +33,7 @@ bool ask(const QString& title, const QString& text)
 
 namespace {
 
-/// Marks a failure with what was being done that the user did not start.
+/// Marks a failure with what was being done, which the user did not start.
 class Doing : public std::runtime_error {
 public:
     explicit Doing(const QString& doing) : std::runtime_error("during"), doing_(doing) {}
@@ -44,42 +44,34 @@ private:
     QString doing_;
 };
 
-struct Failure {
-    QString text; ///< with no heading
-    bool undecided = false;
-    QString doing; ///< empty for what the user started
-};
-
-/// What a failure of `action` is to be told as; nothing when it ends well.
-std::optional<Failure> failureOf(const Action& action)
+/// What a failure of `action` is to be told as, with no heading; nothing when it ends well. `doing` is set for a
+/// failure of what the user did not start.
+std::optional<QString> failureOf(const Action& action, bool& undecided, QString& doing)
 {
     try {
         if (action)
             action();
         return {};
     } catch (const Doing& during) {
-        std::optional<Failure> failure = failureOf([&] { std::rethrow_if_nested(during); });
-        if (failure)
-            failure->doing = during.doing();
-        return failure;
+        doing = during.doing();
+        return failureOf([&] { std::rethrow_if_nested(during); }, undecided, doing);
     } catch (const dbf::Undecided& error) {
+        undecided = true;
         const QString recording = QString::fromStdString(error.recording());
-        return Failure{(recording.isEmpty()
-                            ? "Impossible de savoir si le dernier enregistrement a abouti."
-                            : "Impossible de savoir si cet enregistrement a abouti : " + recording + ".") +
-                           "\n\n" + QString::fromUtf8(error.what()) +
-                           "\n\nPour ne rien abîmer, le programme ne lit et n'écrit plus rien dans ce dossier. "
-                           "Quittez-le et relancez-le : au redémarrage, il remet les tables en ordre, et vous verrez "
-                           "alors si l'enregistrement y figure.",
-                       true};
+        return (recording.isEmpty() ? "Impossible de savoir si le dernier enregistrement a abouti."
+                                    : "Impossible de savoir si cet enregistrement a abouti : " + recording + ".") +
+               "\n\n" + QString::fromUtf8(error.what()) +
+               "\n\nPour ne rien abîmer, le programme ne lit et n'écrit plus rien dans ce dossier. Quittez-le et "
+               "relancez-le : au redémarrage, il remet les tables en ordre, et vous verrez alors si l'enregistrement "
+               "y figure.";
     } catch (const dbf::Error& error) {
-        return Failure{QString::fromUtf8(error.what())};
+        return QString::fromUtf8(error.what());
     } catch (const std::bad_alloc&) {
-        return Failure{"Mémoire insuffisante."};
+        return "Mémoire insuffisante.";
     } catch (const TooLarge& error) {
-        return Failure{QString::fromUtf8(error.what())};
+        return QString::fromUtf8(error.what());
     } catch (const std::exception& error) {
-        return Failure{"Erreur inattendue : " + QString::fromUtf8(error.what())};
+        return "Erreur inattendue : " + QString::fromUtf8(error.what());
     }
 }
 
@@ -96,14 +88,14 @@ void during(const QString& doing, const Action& action)
 
 bool guarded(const Action& action)
 {
-    const std::optional<Failure> failure = failureOf(action);
+    bool undecided = false;
+    QString doing;
+    const std::optional<QString> failure = failureOf(action, undecided, doing);
     if (!failure)
         return true;
-    QString heading = "L'opération n'a pas abouti.";
-    if (!failure->doing.isEmpty())
-        heading = failure->doing.left(1).toUpper() + failure->doing.mid(1) + " n'a pas abouti.";
-    showMessage(QMessageBox::Critical, "Erreur", failure->undecided ? failure->text : heading + "\n\n" + failure->text,
-                QMessageBox::Ok);
+    const QString heading =
+        doing.isEmpty() ? "L'opération n'a pas abouti." : doing.left(1).toUpper() + doing.mid(1) + " n'a pas abouti.";
+    showMessage(QMessageBox::Critical, "Erreur", undecided ? *failure : heading + "\n\n" + *failure, QMessageBox::Ok);
     return false;
 }
 
@@ -138,9 +130,11 @@ bool waitWhileHeld(const std::function<bool()>& tryAgain)
 
 void afterRecording(const QString& recorded, const QString& undone, const Action& action)
 {
-    if (const std::optional<Failure> failure = failureOf(action))
+    bool undecided = false;
+    QString doing;
+    if (const std::optional<QString> failure = failureOf(action, undecided, doing))
         showMessage(QMessageBox::Warning, "Attention",
-                    recorded.left(1).toUpper() + recorded.mid(1) + "\n\n" + undone + "\n\n" + failure->text,
+                    recorded.left(1).toUpper() + recorded.mid(1) + "\n\n" + undone + "\n\n" + *failure,
                     QMessageBox::Ok);
 }
 
