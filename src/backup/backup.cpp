@@ -63,7 +63,7 @@ Verdict backUp(Books& books, char letter, Extent extent)
                        "              Lecteur " + driveName(letter) + " non trouvé!!!!!!                 "};
     // A shop that runs from its backup folder would lose every table that a backup does not hold.
     if (std::error_code unknown; std::filesystem::equivalent(folder->path(), books.path(), unknown))
-        throw dbf::Error(folder->path(), "c'est le dossier des données en service");
+        throw dbf::Error(folder->path(), "c'est le dossier des données en service", dbf::Error::Of::Folder);
     if (const std::optional<Shortage> shortage = folder->store(tablesOf(books, extent)))
         return Refusal{"Avertissement", shortageText(letter, *shortage)};
     return {};
@@ -81,7 +81,7 @@ Verdict restore(Books& books, char letter)
             for (dbf::TableBase* table : tablesOf(books, extent)) {
                 const std::optional<dbf::Path> copy = folder->copyOf(*table);
                 if (!copy)
-                    throw dbf::Error(folder->path() / (table->name() + ".dbf"), "absent de la sauvegarde");
+                    throw dbf::Error(folder->path() / (table->name() + ".dbf"), "absente de la sauvegarde");
                 table->clear();
                 table->appendFrom(*copy);
             }

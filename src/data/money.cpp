@@ -29,6 +29,16 @@ qint64 narrowed(Wide value)
 TooLarge::TooLarge() : std::overflow_error("Un montant ou un taux lu dans les tables est trop grand pour être calculé.")
 {}
 
+const char* TooLarge::what() const noexcept
+{
+    return told_.empty() ? std::overflow_error::what() : told_.c_str();
+}
+
+void TooLarge::named()
+{
+    told_ = "Un montant ou un taux lu dans " + dbf::nameOf(*table()) + " est trop grand pour être calculé.";
+}
+
 void checked::tooLarge()
 {
     throw TooLarge();

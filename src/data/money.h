@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dbf/disk.h"
+
 #include <QString>
 
 #include <compare>
@@ -11,10 +13,18 @@ namespace korvale {
 using Whole = qint64;
 
 /// Thrown by a sum, a product or a price that would pass what its figures can hold. Only values of an older or a
-/// foreign folder come so far, since every entry holds less: such a value is refused rather than computed with.
-class TooLarge : public std::overflow_error {
+/// foreign folder come so far, since every entry holds less: such a value is refused rather than computed with. Its
+/// message names the table whose reading it arose in, if any.
+class TooLarge : public std::overflow_error, public dbf::InTable {
 public:
     TooLarge();
+
+    const char* what() const noexcept override;
+
+private:
+    void named() override;
+
+    std::string told_;
 };
 
 namespace checked {

@@ -1,6 +1,7 @@
 #include "dbf/disk.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace dbf {
 namespace {
@@ -34,10 +35,39 @@ Path shownName(const Path& file)
     return file;
 }
 
+std::string capitalised(std::string text)
+{
+    if (!text.empty())
+        text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+std::string inFolder(const Path& file)
+{
+    return file.has_parent_path() ? " du dossier " + utf8(file.parent_path()) : "";
+}
+
 } // namespace
 
-Error::Error(const Path& file, const std::string& problem)
-    : std::runtime_error("Fichier " + utf8(shownName(file)) + " : " + problem + "."), file_(file), problem_(problem)
+std::string nameOf(const Path& file)
+{
+    const Path shown = shownName(file);
+    const std::string name = lowerCase(utf8(shown.filename()));
+    if (name == "commit.journal")
+        return "le journal des enregistrements" + inFolder(shown);
+    if (name == "commit.lock" || name == "folder.lock")
+        return "le verrou" + inFolder(shown);
+    if (name.ends_with(".dbf"))
+        return "la table " + utf8(shown.stem()) + inFolder(shown);
+    if (name.ends_with(".fpt"))
+        return "les objets de la table " + utf8(shown.stem()) + inFolder(shown);
+    return "le fichier " + utf8(shown);
+}
+
+Error::Error(const Path& file, const std::string& problem, Of of)
+    : std::runtime_error(capitalised(of == Of::Folder ? "le dossier " + utf8(file) : nameOf(file)) + " : " + problem +
+                         "."),
+      file_(file), problem_(problem)
 {}
 
 Disk& disk()
@@ -64,7 +94,7 @@ void Disk::makeFolder(const Path& folder)
     std::error_code error;
     std::filesystem::create_directory(folder, error);
     if (error)
-        throw Error(folder, "création du dossier impossible");
+        throw Error(folder, "création impossible", Error::Of::Folder);
 }
 
 bool Disk::exists(const Path& path)
@@ -84,7 +114,7 @@ std::vector<Path> Disk::list(const Path& folder)
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
         entries.push_back(entry->path());
     if (error)
-        throw Error(folder, "lecture du dossier impossible");
+        throw Error(folder, "lecture impossible", Error::Of::Folder);
     std::ranges::sort(entries);
     return entries;
 }

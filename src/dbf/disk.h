@@ -12,11 +12,14 @@ namespace dbf {
 
 using Path = std::filesystem::path;
 
-/// Any failure of the disk or of a file. `what()` is a French sentence, in UTF-8, that names the file, or the table
-/// for which a commit writes a file beside it.
+/// Any failure of the disk or of a file. `what()` is a French sentence, in UTF-8, that names the file as the user
+/// knows it: the table and its folder (also for a file that a commit writes beside it), the journal or the lock of
+/// the folder, or else the file's own path.
 class Error : public std::runtime_error {
 public:
-    Error(const Path& file, const std::string& problem);
+    enum class Of { File, Folder };
+
+    Error(const Path& file, const std::string& problem, Of of = Of::File);
 
     const Path& file() const { return file_; }
     const std::string& problem() const { return problem_; }
@@ -24,6 +27,29 @@ public:
 private:
     Path file_;
     std::string problem_;
+};
+
+/// A failure of a rule over the values of a table, which learns the table it arose in as it passes the reading.
+class InTable {
+public:
+    virtual ~InTable() = default;
+
+    /// The table being read when the failure arose, if it arose in one; the innermost reading names it.
+    const std::optional<Path>& table() const { return table_; }
+    void arose(const Path& table)
+    {
+        if (table_)
+            return;
+        table_ = table;
+        named();
+    }
+
+protected:
+    /// Called once the table is known.
+    virtual void named() {}
+
+private:
+    std::optional<Path> table_;
 };
 
 /// For a step whose failure harms nothing, or must not hide what happened before.
@@ -119,5 +145,10 @@ Path driveRoot(const Path& workingFolder, char letter);
 
 std::string utf8(const Path& path);
 std::string lowerCase(std::string ascii);
+
+/// What a file is to the user, to be put in a sentence: "la table san du dossier /x", "les objets de la table
+/// chartobj du dossier /x", "le journal des enregistrements du dossier /x", "le verrou du dossier /x", or else "le
+/// fichier /x/logo.jpg".
+std::string nameOf(const Path& file);
 
 } // namespace dbf

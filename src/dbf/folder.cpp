@@ -19,9 +19,20 @@ Folder::Patience patience;
 /// Thrown when an impatient action meets a lock held elsewhere.
 struct Held {};
 
+/// "de la facture N° 12", "du bon N° 3": what a commit records, after "l'enregistrement".
+std::string of(const std::string& recorded)
+{
+    if (recorded.starts_with("le "))
+        return "du " + recorded.substr(3);
+    if (recorded.starts_with("les "))
+        return "des " + recorded.substr(4);
+    return "de " + recorded;
+}
+
 } // namespace
 
-Folder::WriteLock::WriteLock(Folder& folder) : folder_(folder), outermost_(!folder.writeLock_ && !folder.waiting_)
+Folder::WriteLock::WriteLock(Folder& folder, const std::string& doing)
+    : folder_(folder), outermost_(!folder.writeLock_ && !folder.waiting_)
 {
     // While the program waits for the lock, it still answers its timers, and none of them may go on without it.
     if (folder.waiting_) {
@@ -34,12 +45,12 @@ Folder::WriteLock::WriteLock(Folder& folder) : folder_(folder), outermost_(!fold
     if (folder.undecided_)
         throw *folder.undecided_;
     auto unlock = qScopeGuard([&] { folder.writeLock_.reset(); });
-    folder.takeWriteLock(folder.writeLock_.emplace(folder.path_ / writeLockName, Disk::Mode::Keep));
+    folder.takeWriteLock(folder.writeLock_.emplace(folder.path_ / writeLockName, Disk::Mode::Keep), doing);
     folder.recover();
     unlock.dismiss();
 }
 
-void Folder::takeWriteLock(File& lock)
+void Folder::takeWriteLock(File& lock, const std::string& doing)
 {
     if (lock.lock(false))
         return;
@@ -56,7 +67,7 @@ void Folder::takeWriteLock(File& lock)
     waiting_ = true;
     const auto waited = qScopeGuard([&] { waiting_ = false; });
     if (!patience([&] { return lock.lock(false); }))
-        throw Error(lock.path(), "un autre programme Korvale enregistre dans ce dossier ; l'attente a été abandonnée");
+        throw Error(lock.path(), "vous avez abandonné " + doing + " pendant qu'un autre programme Korvale le tenait");
 }
 
 bool Folder::ifFree(const std::function<void()>& action)
@@ -88,7 +99,10 @@ bool Folder::hold()
         held_.reset();
         return false;
     }
-    const WriteLock lock(*this);
+    const WriteLock lock(*this, "l'ouverture du dossier");
+    // The journal is opened before anyone works here, so that one which cannot be is told now, not at the first
+    // thing recorded.
+    File(path_ / journalName, Disk::Mode::Keep);
     const std::regex leftover(R"(.*\.(dbf|fpt)\.(undo|new\d+))", std::regex::icase);
     // Beside a table that is missing, a leftover may be all that remains of it.
     for (const Path& entry : disk().list(path_))
@@ -113,7 +127,7 @@ void Folder::commit(const std::string& recording, const std::function<void()>& a
             recording_ = recording;
         return action();
     }
-    const WriteLock lock(*this);
+    const WriteLock lock(*this, "l'enregistrement " + (recording.empty() ? "en cours" : of(recording)));
     committing_ = true;
     recording_ = recording;
     const auto end = qScopeGuard([&] { discard(); });
@@ -125,7 +139,7 @@ void Folder::commit(const std::string& recording, const std::function<void()>& a
 void Folder::settle()
 {
     if (!settled_)
-        const WriteLock recovering(*this);
+        const WriteLock recovering(*this, "la lecture du dossier");
 }
 
 void Folder::recover()
@@ -147,8 +161,8 @@ std::string Folder::readJournal() const
     // No commit could have written so much: it is damage, never obeyed, and it stays where it is, since what it was
     // meant to undo cannot be told.
     if (size > 0 && size > Undo::largest(path_))
-        throw Error(journal.path(), "journal des enregistrements endommagé, plus grand que tout ce qu'un "
-                                    "enregistrement peut y écrire ; il n'est pas appliqué");
+        throw Error(journal.path(),
+                    "endommagé, plus grand que tout ce qu'un enregistrement peut y écrire ; il n'est pas appliqué");
     return journal.readAll();
 }
 

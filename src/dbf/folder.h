@@ -67,10 +67,10 @@ public:
 private:
     friend class TableBase;
 
-    /// Holds the write lock while it lives; they can nest.
+    /// Holds the write lock while it lives; they can nest. `doing` says what waits for it, should the user give up.
     class WriteLock {
     public:
-        explicit WriteLock(Folder& folder);
+        WriteLock(Folder& folder, const std::string& doing);
         WriteLock(const WriteLock&) = delete;
         ~WriteLock();
 
@@ -87,7 +87,7 @@ private:
 
     /// Rolls back now what may still wait to be, before it could undo later writes.
     void settle();
-    void takeWriteLock(File& lock);
+    void takeWriteLock(File& lock, const std::string& doing);
     void recover();
     std::string readJournal() const;
     void land();

@@ -89,7 +89,7 @@ Header Header::read(const File& file)
 {
     const auto require = [&](bool sound, const char* problem) {
         if (!sound)
-            throw Error(file.path(), std::string("table endommagée (") + problem + ")");
+            throw Error(file.path(), std::string("endommagée (") + problem + ")");
     };
     const std::int64_t size = file.size();
     require(size > entrySize, "en-tête incomplet");

@@ -22,7 +22,7 @@ enum class Cause { Missing, Denied, Full, Folder, Special, Other };
 
 Cause lastCause();
 
-[[noreturn]] void fail(const Path& path, const char* action, Cause cause)
+[[noreturn]] void fail(const Path& path, const char* action, Cause cause, Error::Of of = Error::Of::File)
 {
     static const char* const causes[] = {" (introuvable)",
                                          " (accès refusé)",
@@ -30,13 +30,13 @@ Cause lastCause();
                                          " (c'est un dossier)",
                                          " (ce n'est pas un fichier ordinaire)",
                                          ""};
-    throw Error(path, std::string(action) + " impossible" + causes[int(cause)]);
+    throw Error(path, std::string(action) + " impossible" + causes[int(cause)], of);
 }
 
-void require(bool done, const Path& path, const char* action)
+void require(bool done, const Path& path, const char* action, Error::Of of = Error::Of::File)
 {
     if (!done)
-        fail(path, action, lastCause());
+        fail(path, action, lastCause(), of);
 }
 
 void requireProgress(std::int64_t bytes, const File& file)
@@ -172,7 +172,8 @@ void Disk::rename(const Path& from, const Path& to)
 Disk::Room Disk::room(const Path& folder)
 {
     ULARGE_INTEGER free{};
-    require(GetDiskFreeSpaceExW(folder.c_str(), &free, nullptr, nullptr), folder, "mesure de la place libre");
+    require(GetDiskFreeSpaceExW(folder.c_str(), &free, nullptr, nullptr), folder, "mesure de la place libre",
+            Error::Of::Folder);
     wchar_t root[MAX_PATH + 1] = {};
     DWORD sectorsPerCluster = 0;
     DWORD bytesPerSector = 0;
@@ -180,7 +181,7 @@ Disk::Room Disk::room(const Path& folder)
     DWORD clusters = 0;
     require(GetVolumePathNameW(folder.c_str(), root, MAX_PATH + 1) &&
                 GetDiskFreeSpaceW(root, &sectorsPerCluster, &bytesPerSector, &freeClusters, &clusters),
-            folder, "mesure de la place libre");
+            folder, "mesure de la place libre", Error::Of::Folder);
     return {std::int64_t(free.QuadPart), std::max<std::int64_t>(1, std::int64_t(sectorsPerCluster) * bytesPerSector)};
 }
 
@@ -313,17 +314,18 @@ void Disk::rename(const Path& from, const Path& to)
 void Disk::flushFolder(const Path& folder)
 {
     const int handle = uninterrupted([&] { return ::open(folder.c_str(), O_RDONLY | O_CLOEXEC); });
-    require(handle >= 0, folder, "ouverture");
+    require(handle >= 0, folder, "ouverture", Error::Of::Folder);
     // Some removable file systems cannot flush a folder, and say so with EINVAL.
     const bool flushed = uninterrupted([&] { return fsync(handle); }) == 0 || errno == EINVAL;
     ::close(handle);
-    require(flushed, folder, "écriture");
+    require(flushed, folder, "écriture", Error::Of::Folder);
 }
 
 Disk::Room Disk::room(const Path& folder)
 {
     struct statvfs drive {};
-    require(uninterrupted([&] { return statvfs(folder.c_str(), &drive); }) == 0, folder, "mesure de la place libre");
+    require(uninterrupted([&] { return statvfs(folder.c_str(), &drive); }) == 0, folder, "mesure de la place libre",
+            Error::Of::Folder);
     const auto unit = std::int64_t(drive.f_frsize ? drive.f_frsize : drive.f_bsize);
     return {std::int64_t(drive.f_bavail) * unit, std::max<std::int64_t>(1, unit)};
 }

@@ -75,16 +75,31 @@ void TableBase::appendFrom(const Path& file)
 
 void TableBase::read(const std::function<void(const TableFile&)>& reader) const
 {
-    if (const auto change = folder_.changes_.find(name_); change != folder_.changes_.end())
-        return reader(*std::shared_ptr(change->second.file));
-    folder_.settle();
-    std::optional<Folder::WriteLock> lock;
-    if (keeping_ == Keeping::Shared)
-        lock.emplace(folder_);
-    reader(TableFile(path(), columns_, Disk::Mode::Read));
+    try {
+        if (const auto change = folder_.changes_.find(name_); change != folder_.changes_.end())
+            return reader(*std::shared_ptr(change->second.file));
+        folder_.settle();
+        std::optional<Folder::WriteLock> lock;
+        if (keeping_ == Keeping::Shared)
+            lock.emplace(folder_, "la lecture de la table " + name_);
+        reader(TableFile(path(), columns_, Disk::Mode::Read));
+    } catch (InTable& failure) {
+        failure.arose(folder_.path() / (name_ + ".dbf"));
+        throw;
+    }
 }
 
 void TableBase::change(const std::function<void(TableFile&)>& changer)
+{
+    try {
+        changeNow(changer);
+    } catch (InTable& failure) {
+        failure.arose(folder_.path() / (name_ + ".dbf"));
+        throw;
+    }
+}
+
+void TableBase::changeNow(const std::function<void(TableFile&)>& changer)
 {
     if (!folder_.committing_ && !isWork())
         return folder_.commit([&] { change(changer); });

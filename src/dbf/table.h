@@ -105,6 +105,7 @@ protected:
 
 private:
     bool isWork() const { return keeping_ == Keeping::Work || keeping_ == Keeping::Copy; }
+    void changeNow(const std::function<void(TableFile&)>& changer);
     void write(const Path& file, Header header, const std::function<void(TableWriter&)>& filler) const;
 
     Folder& folder_;

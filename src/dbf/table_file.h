@@ -65,7 +65,7 @@ public:
     bool isLive(const char* bytes) const
     {
         if (*bytes != liveMark && *bytes != deletedMark)
-            layout_.fail("table endommagée (début d'un enregistrement)");
+            layout_.fail("endommagée (début d'un enregistrement)");
         return *bytes == liveMark;
     }
 

@@ -6,7 +6,7 @@ namespace korvale::shell {
 
 bool isInitialisationPassword(const Books& books, const QString& typed)
 {
-    return !typed.isEmpty() && passwordMatches(typed, books.reglage.first().mot);
+    return !typed.isEmpty() && passwordMatches(typed, books.reglage.first().mot, books.reglage);
 }
 
 void emptyJournal(Books& books)

@@ -1,6 +1,5 @@
 #include "ui/fields.h"
 
-#include "data/password.h"
 #include "ui/theme.h"
 #include "ui/window.h"
 
@@ -227,11 +226,6 @@ PasswordField::PasswordField(const QString& name) : TextField(name, 40)
 {
     setEchoMode(Password);
     setStyleSheet("lineedit-password-character: 42;");
-}
-
-bool PasswordField::isBlank() const
-{
-    return normalisedPassword(text()).isEmpty();
 }
 
 QString PasswordField::refusalOf(QChar c) const

@@ -84,9 +84,6 @@ class PasswordField : public TextField {
 public:
     explicit PasswordField(const QString& name);
 
-    /// Blank as the check of a password sees it: once every kind of blank around it is cut.
-    bool isBlank() const;
-
 protected:
     /// Names no character: a password is not shown.
     QString refusalOf(QChar c) const override;

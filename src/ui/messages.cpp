@@ -33,13 +33,28 @@ bool ask(const QString& title, const QString& text)
 
 namespace {
 
-/// What a failure of `action` is to be told as, with no heading; nothing when it ends well.
-std::optional<QString> failureOf(const Action& action, bool& undecided)
+/// Marks a failure with what was being done, which the user did not start.
+class Doing : public std::runtime_error {
+public:
+    explicit Doing(const QString& doing) : std::runtime_error("during"), doing_(doing) {}
+
+    const QString& doing() const { return doing_; }
+
+private:
+    QString doing_;
+};
+
+/// What a failure of `action` is to be told as, with no heading; nothing when it ends well. `doing` is set for a
+/// failure of what the user did not start.
+std::optional<QString> failureOf(const Action& action, bool& undecided, QString& doing)
 {
     try {
         if (action)
             action();
         return {};
+    } catch (const Doing& during) {
+        doing = during.doing();
+        return failureOf([&] { std::rethrow_if_nested(during); }, undecided, doing);
     } catch (const dbf::Undecided& error) {
         undecided = true;
         const QString recording = QString::fromStdString(error.recording());
@@ -62,18 +77,30 @@ std::optional<QString> failureOf(const Action& action, bool& undecided)
 
 } // namespace
 
+void during(const QString& doing, const Action& action)
+{
+    try {
+        action();
+    } catch (const std::exception&) {
+        std::throw_with_nested(Doing(doing));
+    }
+}
+
 namespace {
 
 /// Shows a failure of `action`, unless `isNew` says that it has been told already.
 bool guardedIf(const Action& action, const std::function<bool(const QString&)>& isNew)
 {
     bool undecided = false;
-    const std::optional<QString> failure = failureOf(action, undecided);
+    QString doing;
+    const std::optional<QString> failure = failureOf(action, undecided, doing);
     if (!failure)
         return true;
+    const QString heading =
+        doing.isEmpty() ? "L'opération n'a pas abouti." : doing.left(1).toUpper() + doing.mid(1) + " n'a pas abouti.";
     if (isNew(*failure))
-        showMessage(QMessageBox::Critical, "Erreur",
-                    undecided ? *failure : "L'opération n'a pas abouti.\n\n" + *failure, QMessageBox::Ok);
+        showMessage(QMessageBox::Critical, "Erreur", undecided ? *failure : heading + "\n\n" + *failure,
+                    QMessageBox::Ok);
     return false;
 }
 
@@ -129,7 +156,8 @@ bool waitWhileHeld(const std::function<bool()>& tryAgain)
 void afterRecording(const QString& recorded, const QString& undone, const Action& action)
 {
     bool undecided = false;
-    if (const std::optional<QString> failure = failureOf(action, undecided))
+    QString doing;
+    if (const std::optional<QString> failure = failureOf(action, undecided, doing))
         showMessage(QMessageBox::Warning, "Attention",
                     recorded.left(1).toUpper() + recorded.mid(1) + "\n\n" + undone + "\n\n" + *failure,
                     QMessageBox::Ok);

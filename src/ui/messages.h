@@ -35,6 +35,9 @@ bool guarded(const Action& action);
 /// is told once in the life of `window`: closing the message makes the window active and paints it again, which would
 /// read and tell it again for ever.
 bool guardedOnce(QWidget* window, const Action& action);
+/// Runs an action that the user did not start, such as a look for orders or the start of a program, so that a
+/// failure there is told as a failure of `doing` ("la recherche des commandes en attente").
+void during(const QString& doing, const Action& action);
 /// Runs what follows a commit that stands, such as the ticket. A failure there says `recorded` ("la facture N° 12
 /// est enregistrée.", which the message starts with a capital), then `undone`, what could not be done, and why; the
 /// caller goes on as after a success.

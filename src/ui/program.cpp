@@ -15,8 +15,16 @@ int runProgram(int, char* argv[], const std::function<int(Books&)>& body)
     applyTheme();
     dbf::Folder::setPatience(waitWhileHeld);
     Books books(std::filesystem::current_path());
+    return runOn(books, body);
+}
+
+int runOn(Books& books, const std::function<int(Books&)>& body)
+{
     int status = 1;
-    guarded([&] { status = body(books); });
+    guarded([&] {
+        during("le démarrage de Korvale dans le dossier " + QString::fromStdString(dbf::utf8(books.path())),
+               [&] { status = body(books); });
+    });
     return status;
 }
 

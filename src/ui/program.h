@@ -10,4 +10,8 @@ namespace korvale {
 /// failure, which is told.
 int runProgram(int argc, char* argv[], const std::function<int(Books&)>& body);
 
+/// What `runProgram` does once the application is made: a failure that ends `body` is told as a failure of the start
+/// in that folder, since every later action of the user is guarded where it runs.
+int runOn(Books& books, const std::function<int(Books&)>& body);
+
 } // namespace korvale

@@ -84,7 +84,8 @@ TEST_F(Backup, RestoresAnotherWritersFilesUnlessAValueDoesNotFit)
     for (const Texts& values :
          {Texts{"1000000000000000", "INWI", "1"}, Texts{"7", QString(150, 'X'), "1"}, Texts{"7", "INWI", "1.005"}}) {
         saveTotal(values[0], values[1], values[2]);
-        EXPECT_THAT([&] { restore(books, 'D'); }, ThrowsMessage<dbf::Error>(HasSubstr("CHHAL.DBF")));
+        EXPECT_THAT([&] { restore(books, 'D'); },
+                    ThrowsMessage<dbf::Error>(HasSubstr("La table CHHAL du dossier " + saved.string() + " : ")));
         EXPECT_EQ(filesIn(folder.path()), before);
     }
 }
@@ -104,7 +105,9 @@ TEST_F(Backup, AMissingCutOrGarbledFileStopsTheRestoreBeforeAnyChange)
             damages.push_back(std::string(sound).replace(sound.find("12.50"), 1, "x"));
         for (const std::string& bytes : damages) {
             bytes.empty() ? void(remove(file)) : setContent(file, bytes);
-            EXPECT_THAT([&] { restore(books, 'D'); }, ThrowsMessage<dbf::Error>(HasSubstr(file)));
+            EXPECT_THAT([&] { restore(books, 'D'); },
+                        ThrowsMessage<dbf::Error>(
+                            HasSubstr("La table " + name.toStdString() + " du dossier " + saved.string() + " : ")));
             ASSERT_EQ(filesIn(folder.path()), before) << file;
         }
         setContent(file, sound);
@@ -119,7 +122,8 @@ TEST_F(Backup, ADamagedTableDoesNotTakeThePlaceOfItsSoundCopy)
     const std::string sound = contentOf(books.atf.path());
     for (const char* value : {"12.50", "20260310"}) {
         setContent(books.atf.path(), std::string(sound).replace(sound.rfind(value), 1, "x"));
-        EXPECT_THAT([&] { backUp(books, 'D', Extent::Full); }, ThrowsMessage<dbf::Error>(HasSubstr("atf.dbf")));
+        EXPECT_THAT([&] { backUp(books, 'D', Extent::Full); },
+                    ThrowsMessage<dbf::Error>(HasSubstr("La table atf du dossier " + folder.path().string() + " : ")));
         EXPECT_EQ(filesIn(saved), before);
     }
     restore(books, 'D');
@@ -136,7 +140,8 @@ TEST_F(Backup, ARestoreFromNewFilesNamesTheirTables)
     setContent(saved / "atf.dbf.nouveau", "damaged");
     const Files before = filesIn(folder.path());
     EXPECT_THAT([&] { restore(books, 'D'); },
-                ThrowsMessage<dbf::Error>(AllOf(HasSubstr("DONNEESVELMAR/atf.dbf : "), Not(HasSubstr("nouveau")))));
+                ThrowsMessage<dbf::Error>(
+                    AllOf(HasSubstr("La table atf du dossier " + saved.string() + " : "), Not(HasSubstr("nouveau")))));
     EXPECT_EQ(filesIn(folder.path()), before);
 }
 

@@ -136,7 +136,8 @@ TEST_F(BackupWindows, NeitherARefusalNorAFailureStartsTheStrip)
               Texts({restoreQuestion, "Avertissement:           Bases données introuvables!!!!!!!!!!         "}));
     ASSERT_TRUE(create_directory(saved));
     EXPECT_EQ(pressDrive(w, "D", false), Texts({restoreQuestion}));
-    EXPECT_THAT(pressDrive(w, "D").last().toStdString(), testing::HasSubstr("cat.dbf : absent de la sauvegarde"));
+    EXPECT_THAT(pressDrive(w, "D").last().toStdString(),
+                testing::HasSubstr("La table cat du dossier " + saved.string() + " : absente de la sauvegarde"));
     EXPECT_FALSE(w.isShown("strip"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -149,7 +150,8 @@ TEST_F(BackupWindows, ACopyRunsUnderTheBusyPointerAndAFailureNamesItsFile)
         const WatchedDisk disk("nom.dbf.nouveau");
         const Texts said = pressDrive(w, "D");
         ASSERT_EQ(said.size(), 2u);
-        EXPECT_THAT(said[1].toStdString(), testing::HasSubstr("DONNEESVELMAR/nom.dbf : disque plein"));
+        EXPECT_THAT(said[1].toStdString(),
+                    testing::HasSubstr("La table nom du dossier " + saved.string() + " : disque plein"));
         EXPECT_THAT(said[1].toStdString(), testing::Not(testing::HasSubstr("nouveau")));
         EXPECT_GE(disk.busy.size(), 16u);
         EXPECT_EQ(std::ranges::count(disk.busy, false), 0);

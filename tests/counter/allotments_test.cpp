@@ -437,17 +437,17 @@ TEST_F(Allotments, TheTopUpAllotsWhatTheAccountsLackAndSparesTheCounter)
 
 TEST_F(Allotments, AnAccountingFileThatCannotBeReadIsNamed)
 {
-    const auto expectTold = [&](const char* file) {
+    const auto expectTold = [&](const std::string& file) {
         Driver w(addWindows, "bou1", books);
-        EXPECT_EQ(w.messages().filter(file).size(), 1) << file;
+        EXPECT_EQ(w.messages().filter(QString::fromStdString(file)).size(), 1) << file;
         EXPECT_EQ(w.rows("shortfalls"), Texts());
     };
-    expectTold("compta/produit.DBF");
+    expectTold("La table produit du dossier " + accounts.string() + " : ");
     writeAccounts();
     setContent(accounts / "produit.dbf", "rubbish");
-    expectTold("produit.DBF");
+    expectTold("La table produit du dossier ");
     std::filesystem::remove(accounts / "stk.dbf");
-    expectTold("compta/stk.DBF");
+    expectTold("La table stk du dossier " + accounts.string() + " : ");
     EXPECT_FALSE(dbf::findEntry(folder.path(), "stk.dbf")) << "a stale copy";
 }
 

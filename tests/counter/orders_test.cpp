@@ -227,7 +227,8 @@ TEST_F(Orders, TwoFailingCallsAtEachStepOfAnOrderMakeOneInvoiceAtMostAndTellTheC
     }
     const Outcomes shop = pressWithTwoFailingCalls(folder.path(), invoice, invoiced);
     EXPECT_EQ(shop.after, Texts({"0|1", "1|JAWAL 10|5"}));
-    EXPECT_THAT(shop.failedAfterCommit.join(QChar(10)).toStdString(), testing::HasSubstr("facture.dbf"));
+    EXPECT_THAT(shop.failedAfterCommit.join(QChar(10)).toStdString(),
+                testing::HasSubstr("La table facture du dossier "));
 }
 
 TEST_F(Orders, AnInvoiceBooksOnlyLinesThatAreStillPending)

@@ -1,6 +1,8 @@
 #include "data/password.h"
 #include "support/shop.h"
 
+#include <QElapsedTimer>
+
 namespace korvale {
 namespace {
 
@@ -94,15 +96,37 @@ TEST_F(Shop, TheAuditLineAndTheGateFollowTheCurrentUser)
         Texts({"Administrateur|10/03/2026 10:30:15|10/03/2026|essai", "|10/03/2026 10:30:15|10/03/2026|sans nom"}));
 }
 
-TEST(Passwords, AreSaltedAndEmptyMatchesOnlyEmpty)
+TEST_F(Shop, PasswordsAreSaltedAndEmptyMatchesOnlyEmpty)
 {
     const QString stored = hashPassword("ÉTÉ");
     EXPECT_NE(stored, hashPassword("ÉTÉ"));
-    EXPECT_TRUE(passwordMatches(normalisedPassword(" été "), stored));
-    EXPECT_FALSE(passwordMatches("ETE", stored));
-    EXPECT_FALSE(passwordMatches("", stored));
-    EXPECT_FALSE(passwordMatches("ÉTÉ", ""));
-    EXPECT_TRUE(passwordMatches("", hashPassword("")));
+    EXPECT_TRUE(passwordMatches(normalisedPassword(" été "), stored, books.dz));
+    EXPECT_FALSE(passwordMatches("ETE", stored, books.dz));
+    EXPECT_FALSE(passwordMatches("", stored, books.dz));
+    EXPECT_FALSE(passwordMatches("ÉTÉ", "", books.dz));
+    EXPECT_TRUE(passwordMatches("", hashPassword(""), books.dz));
+}
+
+TEST_F(Shop, AStoredHashIsComputedOnlyWithinTheParametersThatThePasswordsAreWrittenWith)
+{
+    const QString ours = hashPassword("SESAME");
+    const QString parameters = ours.section('$', 3, 3);
+    ASSERT_EQ(parameters, "m=65536,t=2,p=1");
+    const auto with = [&](const QString& others) { return QString(ours).replace(parameters, others); };
+    for (const char* costly : {"m=1048576,t=16,p=1", "m=65537,t=2,p=1", "m=65536,t=3,p=1", "m=65536,t=2,p=4",
+                               "m=99999999999999999999999,t=2,p=1"}) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_THAT([&] { passwordMatches("SESAME", with(costly), books.dz); },
+                    testing::ThrowsMessage<dbf::Error>(testing::HasSubstr(
+                        "La table dz du dossier " + folder.path().string() + " : un mot de passe y est enregistré")))
+            << costly;
+        EXPECT_LT(clock.elapsed(), 1000) << costly;
+    }
+    // Cheaper ones are not refused, though the hash then differs; a form that cannot be read matches nothing.
+    for (const char* cheaper : {"m=8192,t=2,p=1", "m=65536,t=1,p=1"})
+        EXPECT_FALSE(passwordMatches("SESAME", with(cheaper), books.dz)) << cheaper;
+    EXPECT_FALSE(passwordMatches("SESAME", "SESAME", books.dz));
 }
 
 TEST(Mkdata, MakesAFolderOnceAndStoresNoPassword)
@@ -117,8 +141,8 @@ TEST(Mkdata, MakesAFolderOnceAndStoresNoPassword)
 
     Books books(path);
     books.check();
-    EXPECT_TRUE(passwordMatches(login, books.dz.first().mot));
-    EXPECT_TRUE(passwordMatches(initialisation, books.reglage.first().mot));
+    EXPECT_TRUE(passwordMatches(login, books.dz.first().mot, books.dz));
+    EXPECT_TRUE(passwordMatches(initialisation, books.reglage.first().mot, books.reglage));
     EXPECT_EQ(dump(books.han, &Depot::cd, &Depot::han), Texts({"1|GRAND STOCK", "2|PETIT STOCK"}));
     EXPECT_EQ(currency(books), "DHS");
     for (const auto& entry : std::filesystem::directory_iterator(path))

@@ -125,7 +125,7 @@ TEST_F(Engine, UsesAnotherWritersTableAndKeepsItsOwnFields)
     EXPECT_EQ(dump(counted, &Counted::name, &Counted::count), Texts({"whole|3"}));
     outputOf("dbfadd", {made, "2.5", "half"});
     setContent(folder.path() / "counted.dbf", contentOf(made.toStdString()));
-    EXPECT_THAT([&] { counted.all(); }, ThrowsMessage<dbf::Error>(HasSubstr("counted.dbf")));
+    EXPECT_THAT([&] { counted.all(); }, ThrowsMessage<dbf::Error>(HasSubstr("La table counted du dossier")));
     EXPECT_THAT([&] { counted.any(where(&Counted::count, 7)); },
                 ThrowsMessage<dbf::Error>(HasSubstr("trop de décimales (champ count)")));
 }
@@ -174,7 +174,7 @@ TEST_F(Engine, AValueThatDoesNotFitFailsTheWholeAction)
                     tables.items.append(item);
                 });
             },
-            ThrowsMessage<dbf::Error>(HasSubstr("items.dbf")));
+            ThrowsMessage<dbf::Error>(HasSubstr("La table items du dossier " + folder.path().string() + " : ")));
         EXPECT_EQ(tables.all(), before);
     }
 }
@@ -287,8 +287,8 @@ TEST_F(Engine, AJournalLargerThanAnyCommitCouldWriteIsNamedAndLeftAlone)
     for (const std::function<void()>& action : std::initializer_list<std::function<void()>>{
              [&] { Tables(folder.path()).items.all(); }, [&] { tables.items.append({"c"}); },
              [&] { ASSERT_TRUE(Tables(folder.path()).hold()); }})
-        EXPECT_THAT(action,
-                    ThrowsMessage<dbf::Error>(HasSubstr("commit.journal : journal des enregistrements endommagé")));
+        EXPECT_THAT(action, ThrowsMessage<dbf::Error>(HasSubstr("Le journal des enregistrements du dossier " +
+                                                                folder.path().string() + " : endommagé")));
     EXPECT_EQ(file_size(journal), 40ll << 30);
     EXPECT_EQ(contentOf(file), sound);
 
@@ -317,9 +317,10 @@ TEST_F(Engine, AnObjectIsReadWhereItsRecordPoints)
     const struct {
         std::string bytes;
         const char* told;
-    } cases[] = {{std::string("\0\0\0\2\0\0\0\4far!", 12), nullptr},
-                 {std::string("\0\0\0\2\0\0\0\x41", 8) + std::string(65, 'x'), "dossiers.fpt : objet trop grand"},
-                 {std::string("\0\0\0\2\xff\xff\xff\xff", 8), "dossiers.fpt : objet trop grand"}};
+    } cases[] = {
+        {std::string("\0\0\0\2\0\0\0\4far!", 12), nullptr},
+        {std::string("\0\0\0\2\0\0\0\x41", 8) + std::string(65, 'x'), "objets de la table dossiers du dossier"},
+        {std::string("\0\0\0\2\xff\xff\xff\xff", 8), "objets de la table dossiers du dossier"}};
     for (const auto& [bytes, told] : cases) {
         placeObject(bytes);
         if (told)
@@ -330,7 +331,9 @@ TEST_F(Engine, AnObjectIsReadWhereItsRecordPoints)
     // Cut short within the object.
     placeObject(std::string("\0\0\0\2\0\0\0\4far!", 12));
     std::filesystem::resize_file(objects, far + 10);
-    EXPECT_THAT([&] { tables.dossiers.all(); }, ThrowsMessage<dbf::Error>(HasSubstr("dossiers.fpt : objet illisible")));
+    EXPECT_THAT([&] { tables.dossiers.all(); },
+                ThrowsMessage<dbf::Error>(HasSubstr("Les objets de la table dossiers du dossier " +
+                                                    folder.path().string() + " : objet illisible")));
 
     EXPECT_THAT(
         [&] {
@@ -367,25 +370,28 @@ TEST_F(Engine, OnlyARegularFileIsOpened)
         }
     };
     const std::string special = "ouverture impossible (ce n'est pas un fichier ordinaire)";
+    const std::string table = "La table items", objects = "Les objets de la table dossiers";
     const struct {
         const char* file;
         Kind kind;
+        std::string shown;
         std::string told;
-    } cases[] = {{"items.dbf", Kind::Pipe, special},
-                 {"commit.journal", Kind::Pipe, special},
-                 {"dossiers.fpt", Kind::Pipe, special},
-                 {"items.dbf", Kind::Socket, special},
-                 {"items.dbf", Kind::Device, special},
-                 {"dossiers.fpt", Kind::Device, special},
-                 {"items.dbf", Kind::Folder, "ouverture impossible (c'est un dossier)"}};
-    for (const auto& [name, kind, told] : cases) {
+    } cases[] = {{"items.dbf", Kind::Pipe, table, special},
+                 {"commit.journal", Kind::Pipe, "Le journal des enregistrements", special},
+                 {"dossiers.fpt", Kind::Pipe, objects, special},
+                 {"items.dbf", Kind::Socket, table, special},
+                 {"items.dbf", Kind::Device, table, special},
+                 {"dossiers.fpt", Kind::Device, objects, special},
+                 {"items.dbf", Kind::Folder, table, "ouverture impossible (c'est un dossier)"}};
+    for (const auto& [name, kind, shown, told] : cases) {
         const dbf::Path path = folder.path() / name;
         const std::string kept = exists(path) ? contentOf(path) : "";
         make(kind, path);
         // A folder opened anew looks for a journal to roll back before anything else.
         Tables opened(folder.path());
-        EXPECT_THAT([&] { opened.commit([&] { opened.dossiers.all(), opened.items.all(); }); },
-                    ThrowsMessage<dbf::Error>(HasSubstr(name + (" : " + told))))
+        EXPECT_THAT(
+            [&] { opened.commit([&] { opened.dossiers.all(), opened.items.all(); }); },
+            ThrowsMessage<dbf::Error>(HasSubstr(shown + " du dossier " + folder.path().string() + " : " + told)))
             << name << ' ' << int(kind);
         std::filesystem::remove(path);
         setContent(path, kept);
@@ -538,7 +544,8 @@ TEST_F(Engine, ADamagedFileIsNamedAndLeftAlone)
     for (const auto& [what, bytes] : damages) {
         SCOPED_TRACE(what);
         setContent(file, bytes);
-        EXPECT_THAT([&] { tables.items.all(); }, ThrowsMessage<dbf::Error>(HasSubstr("items.dbf")));
+        EXPECT_THAT([&] { tables.items.all(); }, ThrowsMessage<dbf::Error>(HasSubstr("La table items du dossier " +
+                                                                                     folder.path().string() + " : ")));
         EXPECT_THROW(tables.items.updateAll(dbf::everyRow, [](Item&) {}), dbf::Error);
         EXPECT_THROW(tables.items.removeAll(where(&Item::name, "a")), dbf::Error);
         EXPECT_EQ(contentOf(file), bytes);

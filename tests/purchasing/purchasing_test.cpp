@@ -193,7 +193,7 @@ TEST_F(Purchasing, TwoFailingCallsAnywhereInTheValidationNeverBookItTwiceNorHide
     const Outcomes outcomes = pressWithTwoFailingCalls(
         folder.path(), {addWindows, "achat", fill, "VALIDER LE BON", "le bon d'achat N° 1"}, state);
     EXPECT_EQ(outcomes.after.size(), state().size() + 3) << "a journal line, a payment and a credit";
-    EXPECT_THAT(outcomes.failedAfterCommit.join('\n').toStdString(), testing::HasSubstr("art.dbf"))
+    EXPECT_THAT(outcomes.failedAfterCommit.join('\n').toStdString(), testing::HasSubstr("La table art du dossier "))
         << "the draft's work table";
 }
 

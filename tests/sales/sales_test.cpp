@@ -429,7 +429,8 @@ TEST_F(Sales, AFailedValidationRecordsNothingAndKeepsTheInvoice)
     const std::string sound = contentOf(books.chhal.path());
     setContent(books.chhal.path(), "rubbish");
     w.type("\n");
-    EXPECT_THAT(w.messages().join("").toStdString(), testing::HasSubstr("chhal.dbf"));
+    EXPECT_THAT(w.messages().join("").toStdString(),
+                testing::HasSubstr("La table chhal du dossier " + folder.path().string() + " : "));
     EXPECT_EQ(auditLog() + cash() + ledger(), Texts());
     setContent(books.chhal.path(), sound);
     w.type("\n");
@@ -448,9 +449,9 @@ TEST_F(Sales, TwoFailingCallsAnywhereInTheValidationNeverBookItTwiceNorHideIt)
     const Outcomes outcomes = pressWithTwoFailingCalls(
         folder.path(), {addWindows, "facture", fill, "VALIDER LA FACTURE", "la facture N° 1"}, state);
     EXPECT_EQ(outcomes.after.size(), state().size() + 3) << "a journal line, a payment and a credit";
-    EXPECT_THAT(
-        outcomes.failedAfterCommit.join('\n').toStdString(),
-        testing::AllOf(testing::HasSubstr("Son ticket n'a pas pu être imprimé"), testing::HasSubstr("facture.dbf")))
+    EXPECT_THAT(outcomes.failedAfterCommit.join('\n').toStdString(),
+                testing::AllOf(testing::HasSubstr("Son ticket n'a pas pu être imprimé"),
+                               testing::HasSubstr("La table facture du dossier ")))
         << "the print buffer";
 }
 

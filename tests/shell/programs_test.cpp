@@ -5,6 +5,7 @@
 #include "shell/start.h"
 #include "support/driver.h"
 #include "support/screen.h"
+#include "ui/program.h"
 
 #include <sys/stat.h>
 
@@ -189,12 +190,12 @@ TEST_F(Programs, AHostileFileEndsNoProgramWithoutAWord)
     }
     Books other(folder.path());
     Responder told;
-    EXPECT_FALSE(guarded([&] { shell::runShop(other); }));
-    const Texts messages = told.messages();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("Erreur: L'opération n'a pas abouti.")) << messages[0].toStdString();
-    EXPECT_THAT(messages[0].toStdString(),
-                testing::HasSubstr("commit.journal : journal des enregistrements endommagé"));
+    EXPECT_EQ(runOn(other, shell::runShop), 1);
+    const QString in = QString::fromStdString(folder.path().string());
+    EXPECT_EQ(told.messages(), Texts({"Erreur: Le démarrage de Korvale dans le dossier " + in +
+                                      " n'a pas abouti.\n\nLe journal des enregistrements du dossier " + in +
+                                      " : endommagé, plus grand que tout ce qu'un enregistrement peut y écrire ; il "
+                                      "n'est pas appliqué."}));
     EXPECT_EQ(file_size(journal), huge);
 }
 

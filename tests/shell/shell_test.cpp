@@ -1,9 +1,11 @@
 #include "data/password.h"
 #include "sales/reports/document_reports.h"
+#include "shell/start.h"
 #include "shell/users.h"
 #include "shell/windows/windows.h"
 #include "support/driver.h"
 #include "support/screen.h"
+#include "ui/program.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -19,23 +21,39 @@ namespace {
 using Shell = Shop;
 const QString gate = "Attention: Disponible pour l'ADMINISTRATEUR";
 
-TEST_F(Shell, LoginFindsTheUserWhoseNameAndPasswordBothMatch)
+TEST_F(Shell, ANameHeldTwiceIsOneUserWithTheLastPassword)
 {
+    // As a table made before a name could be created only once holds it: the second record is the later creation.
     books.dz.replace({{"ALI", hashPassword("UN")}, {"ALI", hashPassword("DEUX")}});
-    Driver w(addWindows, "cool11", books);
-    w.select("rnom", "ALI");
-    w.type("\ntrois");
-    w.snapshot();
-    w.answer(false);
-    w.press("X");
-    w.enter("rmot", "trois");
-    EXPECT_EQ(w.messages(), Texts({"Fermeture: VOULEZ VOUS VRAIMENT QUITTER L'APPLICATION  ?",
-                                   "AVERTISSEMENT: MOT DE PASSE INCORRECT "}));
-    w.enter("rmot", " deux ");
-    EXPECT_EQ(dump(books.uti, &CurrentUser::nom), Texts({"ALI"}));
-    w.snapshot("-welcome");
-    w.press("welcome");
-    EXPECT_EQ(static_cast<QDialog*>(w.window())->result(), loggedIn);
+    {
+        Driver w(addWindows, "cool11", books);
+        w.select("rnom", "ALI");
+        w.type("\ntrois");
+        w.snapshot();
+        w.answer(false);
+        w.press("X");
+        w.enter("rmot", "trois");
+        w.enter("rmot", "un");
+        EXPECT_EQ(w.messages(),
+                  Texts({"Fermeture: VOULEZ VOUS VRAIMENT QUITTER L'APPLICATION  ?",
+                         "AVERTISSEMENT: MOT DE PASSE INCORRECT ", "AVERTISSEMENT: MOT DE PASSE INCORRECT "}));
+        EXPECT_EQ(dump(books.uti, &CurrentUser::nom), Texts({administrator}));
+        w.enter("rmot", " deux ");
+        EXPECT_EQ(dump(books.uti, &CurrentUser::nom), Texts({"ALI"}));
+        w.snapshot("-welcome");
+        w.press("welcome");
+        EXPECT_EQ(static_cast<QDialog*>(w.window())->result(), loggedIn);
+    }
+    {
+        Driver w(addWindows, "paschange", books);
+        w.select("rnom", "ALI");
+        w.type("un\ndeux\ntrois\ntrois\n\n");
+        EXPECT_EQ(w.messages(), Texts({"AVERTISSEMENT: MOT DE PASSE NON VALID::::::::",
+                                       "FELECITATIONS: VOTRE MOT DE PASSE EST CHANGE AVEC SUCCES"}));
+    }
+    // Neither record keeps a password of before.
+    for (const User& user : books.dz.all())
+        EXPECT_TRUE(passwordMatches("TROIS", user.mot, books.dz));
 }
 
 TEST_F(Shell, TheLoginTakesANameTypedWithShiftAndNeverAnEmptyPassword)
@@ -48,12 +66,84 @@ TEST_F(Shell, TheLoginTakesANameTypedWithShiftAndNeverAnEmptyPassword)
         EXPECT_EQ(dump(books.uti, &CurrentUser::nom), Texts({"ALI BABA"}));
     }
     books.uti.clear();
-    for (const QString& typed : {QString(QChar(0xa0)), QString("   "), QString(" ") + QChar(0xa0) + " "}) {
+    // Blanks are a wrong password like any other; only a field left empty is no try.
+    const std::pair<QString, Texts> tries[] = {
+        {"", {}},
+        {QString(QChar(0xa0)), {"AVERTISSEMENT: MOT DE PASSE INCORRECT "}},
+        {"   ", {"AVERTISSEMENT: MOT DE PASSE INCORRECT "}},
+        {QString(" ") + QChar(0xa0) + " ", {"AVERTISSEMENT: MOT DE PASSE INCORRECT "}}};
+    for (const auto& [typed, told] : tries) {
         Driver w(addWindows, "cool11", books);
         w.type("VIDE\n" + typed + "\n");
-        EXPECT_EQ(w.messages(), Texts());
+        EXPECT_EQ(w.messages(), told) << typed.size() << " blanks";
         EXPECT_EQ(dump(books.uti, &CurrentUser::nom), Texts()) << "no login with " << typed.size() << " blanks";
         EXPECT_EQ(w.focus(), "rmot");
+    }
+}
+
+TEST_F(Shell, AUserIsCreatedOnceAndNeverWithoutAName)
+{
+    {
+        Driver w(addWindows, "creat", books);
+        w.type("vendeur\nsesame\nsesame\n\n");
+        // A new password for him goes through the password change.
+        w.type(" Vendeur \n");
+        EXPECT_EQ(w.focus(), "rmot");
+        EXPECT_FALSE(w.isEnabled("renc"));
+        w.snapshot();
+        w.enter("rmot", "   ");
+        EXPECT_FALSE(w.isEnabled("renc"));
+        // A name that another creation takes while the passwords are typed is refused at the button.
+        w.enter("rmot", "said");
+        w.type("palmier\npalmier\n");
+        books.dz.append({"SAID", hashPassword("FIGUIER")});
+        w.press("CREER UTILISATEUR");
+        const QString twice = "AVERTISSEMENT: CET UTILISATEUR EXISTE DEJA::::::::\n"
+                              "POUR LUI DONNER UN NOUVEAU MOT DE PASSE : CHANGE. MOT PASSE";
+        EXPECT_EQ(w.messages(), Texts({"FELECITATIONS: UTILISATEUR CRE AVEC SUCCES", twice,
+                                       "AVERTISSEMENT: NOM UTILISATEUR VIDE::::::::", twice}));
+    }
+    EXPECT_EQ(dump(books.dz, &User::nom), Texts({administrator, "VENDEUR", "SAID"}));
+    EXPECT_EQ(auditLog(), Texts({"Création nouveau utilisateur : vendeur"}));
+    for (const auto& [typed, user] : {std::pair{"autre", administrator}, std::pair{"sesame", QString("VENDEUR")}}) {
+        Driver w(addWindows, "cool11", books);
+        w.select("rnom", "VENDEUR");
+        w.enter("rmot", typed);
+        EXPECT_EQ(w.messages(), user == administrator ? Texts({"AVERTISSEMENT: MOT DE PASSE INCORRECT "}) : Texts());
+        EXPECT_EQ(currentUser(books), user);
+    }
+}
+
+TEST_F(Shell, AStoredHashAskingMoreThanOursIsRefusedAtOnceWhereverAPasswordIsChecked)
+{
+    const QString ours = hashPassword("SESAME");
+    const QString costly = QString(ours).replace("m=65536,t=2,p=1", "m=1048576,t=16,p=1");
+    const QString refused = " : un mot de passe y est enregistré dont la vérification demanderait 1024 Mio de "
+                            "mémoire, 16 passes et 1 voie(s), au-delà de ce que Korvale écrit (64 Mio, 2 passes, 1 "
+                            "voie) ; il est refusé sans être vérifié.";
+    const QString in = QString::fromStdString(" du dossier " + folder.path().string());
+    struct Gate {
+        QString window;
+        User user;
+        QString typed;
+        QString table;
+    };
+    const Gate gates[] = {{"cool11", {"NADIA", costly}, "NADIA\nsesame\n", "dz"},
+                          {"paschange", {"NADIA", costly}, "sesame\n", "dz"},
+                          {"passcaisse", {"NADIA", ours, costly}, "sesame\n", "dz"},
+                          {"init", {"NADIA", ours}, "SESAME\n", "reglage"}};
+    for (const Gate& gate : gates) {
+        books.dz.replace({gate.user});
+        books.reglage.replace({{gate.table == "reglage" ? costly : ours}});
+        Driver w(addWindows, gate.window, books);
+        if (gate.window == "paschange")
+            w.select("rnom", "NADIA");
+        QElapsedTimer clock;
+        clock.start();
+        w.type(gate.typed);
+        EXPECT_LT(clock.elapsed(), 5000) << gate.window.toStdString();
+        EXPECT_EQ(w.messages(), Texts({"Erreur: L'opération n'a pas abouti.\n\nLa table " + gate.table + in + refused}))
+            << gate.window.toStdString();
     }
 }
 
@@ -177,9 +267,12 @@ TEST_F(Shell, TheOrderWatchGoesOnAfterAFailedLook)
     const dbf::Path away = folder.path() / "adis.ailleurs";
     std::filesystem::rename(orders, away);
     QTest::qWait(3500);
-    const Texts told = w.messages();
-    ASSERT_EQ(told.size(), 1) << "a failure that lasts is told once";
-    EXPECT_THAT(told[0].toStdString(), testing::HasSubstr("adis.dbf : ouverture impossible (introuvable)"));
+    // Said as what the menu was doing on its own, naming the table and its folder.
+    EXPECT_EQ(w.messages(),
+              Texts({"Erreur: La recherche des commandes en attente n'a pas abouti.\n\nLa table adis du "
+                     "dossier " +
+                     QString::fromStdString(folder.path().string()) + " : ouverture impossible (introuvable)."}))
+        << "a failure that lasts is told once";
     std::filesystem::rename(away, orders);
     books.adis.append({.nom = "INWI 50", .dem = 1});
     waitUntil([&] { return w.isShown("adis"); }, "the button");
@@ -227,15 +320,43 @@ TEST_F(Shell, ACommitOfAnotherProgramIsAwaitedWithAWordAndAWayOut)
         const Texts told = w.messages();
         ASSERT_EQ(told.size(), 2);
         EXPECT_EQ(told[1], "Attention: Fermer sans enregistrer  ?");
-        EXPECT_THAT(told[0].toStdString(),
-                    testing::HasSubstr("commit.lock : un autre programme Korvale enregistre dans ce dossier ; "
-                                       "l'attente a été abandonnée."));
+        EXPECT_THAT(told[0].toStdString(), testing::HasSubstr("Le verrou du dossier " + folder.path().string() +
+                                                              " : vous avez abandonné l'enregistrement"));
         EXPECT_TRUE(w.isOpen());
         EXPECT_EQ(books.logo.first().pied, "");
     }
     pressOk(false);
     EXPECT_FALSE(w.isOpen());
     EXPECT_EQ(books.logo.first().pied, "Merci de votre visite");
+}
+
+TEST_F(Shell, AWaitGivenUpNamesWhatItGaveUp)
+{
+    LockHolder other(folder.path() / "commit.lock", 20);
+    Driver w(addWindows, "creat", books);
+    w.type("nadia\nolivier\nolivier\n");
+    w.inNextWindow([](Hands& waiting) { waiting.press("Abandonner"); });
+    w.press("CREER UTILISATEUR");
+    EXPECT_EQ(w.messages(),
+              Texts({"Erreur: L'opération n'a pas abouti.\n\nLe verrou du dossier " +
+                     QString::fromStdString(folder.path().string()) +
+                     " : vous avez abandonné l'enregistrement de l'utilisateur NADIA pendant qu'un autre programme "
+                     "Korvale le tenait."}));
+    EXPECT_EQ(dump(books.dz, &User::nom), Texts({administrator}));
+}
+
+TEST_F(Shell, AJournalThatCannotBeOpenedIsToldBeforeTheLogin)
+{
+    const dbf::Path journal = folder.path() / "commit.journal";
+    std::filesystem::remove(journal);
+    std::filesystem::create_symlink(folder.path() / "ailleurs" / "commit.journal", journal);
+    Books other(folder.path());
+    Responder told;
+    EXPECT_EQ(runOn(other, runShop), 1);
+    const QString in = QString::fromStdString(folder.path().string());
+    EXPECT_EQ(told.messages(), Texts({"Erreur: Le démarrage de Korvale dans le dossier " + in +
+                                      " n'a pas abouti.\n\nLe journal des enregistrements du dossier " + in +
+                                      " : ouverture impossible (introuvable)."}));
 }
 
 TEST_F(Shell, ALogoIsReplacedOnlyByAReadablePicture)

@@ -108,8 +108,10 @@ TEST_F(Shop, FiguresAsWideAsTheFieldsAreComputedWholeOrRefusedInFrench)
     Driver w(addWindows, "ben", books);
     w.enter("rD1", shown(today()));
     w.press("CONSULTER");
-    EXPECT_EQ(w.messages(), Texts({"Erreur: L'opération n'a pas abouti.\n\nUn montant ou un taux lu dans les tables "
-                                   "est trop grand pour être calculé."}));
+    EXPECT_EQ(w.messages(),
+              Texts({"Erreur: L'opération n'a pas abouti.\n\nUn montant ou un taux lu dans la table atf "
+                     "du dossier " +
+                     QString::fromStdString(folder.path().string()) + " est trop grand pour être calculé."}));
     EXPECT_TRUE(w.reports().empty());
 }
 

@@ -169,7 +169,7 @@ TEST_F(Kit, EnterOnAListActsOnlyOnALitRow)
 
 TEST_F(Kit, AFailureIsToldAndKeepsWhatWasTyped)
 {
-    const std::pair<QString, QString> failures[] = {{"13", "Fichier san.dbf : écriture impossible."},
+    const std::pair<QString, QString> failures[] = {{"13", "La table san : écriture impossible."},
                                                     {"14", "Mémoire insuffisante."},
                                                     {"15", "Erreur inattendue : vector"}};
     w.type("\n\n");

@@ -225,7 +225,8 @@ private:
     TextField* rtitre_ = prominent(new TextField("rtitre", 40));
     QWidget* welcome_;
     Button* order_;
-    QTimer* orderWatch_ = timer(1000, [this] { lookForOrder(); });
+    QTimer* orderWatch_ =
+        timer(1000, [this] { during("la recherche des commandes en attente", [this] { lookForOrder(); }); });
     Button* quit_;
     bool alertOn_ = false;
 };

@@ -42,7 +42,8 @@ public:
 private:
     void passwordLeft()
     {
-        if (rmot_->isBlank())
+        // Only a field left empty is no try: blanks are a password, and a wrong one.
+        if (rmot_->text().isEmpty())
             return;
         if (!logIn(books_, rnom_->value(), rmot_->value()))
             return refuse("AVERTISSEMENT", "MOT DE PASSE INCORRECT ");
@@ -107,14 +108,19 @@ public:
     explicit NewUserWindow(Books& books)
         : PasswordWindow(books, "CREATION UTILISATEUR", "CREER UTILISATEUR", Frame::Border)
     {
-        name_->onLeave([this] { enable(renc_); });
+        name_->onLeave([this] {
+            if (refused(checkNewUser(books_, name_->value())))
+                return closePasswords();
+            enable(renc_);
+        });
         layOut({{"NOM UTILISATEUR", name_}}, "MOT DE PASSE");
     }
 
 private:
     void store(const QString& password) override
     {
-        createUser(books_, name_->value(), password);
+        if (refused(createUser(books_, name_->value(), password)))
+            return;
         name_->clear();
         closePasswords();
         tell("FELECITATIONS", "UTILISATEUR CRE AVEC SUCCES");
