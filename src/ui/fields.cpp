@@ -375,10 +375,9 @@ void Picker::moveOn()
 
 bool Picker::eventFilter(QObject* object, QEvent* event)
 {
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    const bool enter = object == view() &&
-                       (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-                       (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    const auto* key = isKey ? static_cast<const QKeyEvent*>(event) : nullptr;
+    const bool enter = object == view() && key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
     if (!enter)
         return QComboBox::eventFilter(object, event);
     // The list picks on the first of the two events of the key; the second reaches it once it has closed, and would
