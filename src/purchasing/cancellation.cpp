@@ -2,6 +2,7 @@
 
 #include "catalogue/stock.h"
 #include "purchasing/voucher.h"
+#include "sales/cancellation.h"
 
 namespace korvale::purchasing {
 namespace {
@@ -87,7 +88,7 @@ Verdict cancelVoucher(Books& books, Range range, const Document& shown)
         return Refusal{"Avertissement", "Bon introuvable"};
     Stock stock(books, range);
     const Verdict verdict = checkHeld(stock, voucher);
-    books.commit([&] {
+    books.commit(sales::cancellationName(voucher).toStdString(), [&] {
         audit(books, "Annulation Facture de vente n°: " + padded(voucher.head().num));
         if (verdict)
             return;

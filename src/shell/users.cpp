@@ -30,13 +30,13 @@ bool logIn(Books& books, const QString& name, const QString& password)
         return named(row) && !stored.isEmpty() && matches(password, stored);
     });
     if (user)
-        books.uti.replace({{user->nom}});
+        books.commit("l'ouverture de la session", [&] { books.uti.replace({{user->nom}}); });
     return user.has_value();
 }
 
 void createUser(Books& books, const QString& name, const QString& password)
 {
-    books.commit([&] {
+    books.commit("l'utilisateur " + upper(name.trimmed()).toStdString(), [&] {
         audit(books, "Création nouveau utilisateur : " + name.trimmed());
         books.dz.append({upper(name.trimmed()), storedForm(password)});
     });
@@ -50,7 +50,7 @@ bool isPasswordOf(const Books& books, const QString& name, const QString& passwo
 
 void changePassword(Books& books, const QString& name, const QString& password)
 {
-    books.commit([&] {
+    books.commit("le mot de passe", [&] {
         audit(books, "Modification mot de passe pour : " + name.trimmed());
         books.dz.updateFirst(isNamed(name), [&](User& user) { user.mot = storedForm(password); });
     });
@@ -65,7 +65,7 @@ void changeSecondPassword(Books& books, const QString& oldPassword, const QStrin
 {
     if (auto user = ownerOfSecondPassword(books, oldPassword)) {
         user->pass = storedForm(password);
-        books.dz.update(*user);
+        books.commit("le deuxième mot de passe", [&] { books.dz.update(*user); });
     }
 }
 

@@ -149,7 +149,7 @@ Verdict recordPayment(Books& books, const Payment& payment)
     const sales::Document document{payment.side, std::move(lines)};
     const auto checks = {checkMovement(payment.box, payment.amount), checkPaymentFunds(books, payment),
                          checkWithinRest(books, payment, owedOn(document))};
-    return commitUnless(books, checks, [&] {
+    return commitUnless(books, "le paiement", checks, [&] {
         audit(books, payment.note);
         lowerCredit(books, payment);
         for (Stored<Line> line : document.lines) {
@@ -177,7 +177,7 @@ std::vector<Unpaid> relistUnpaid(Books& books, const Payment& payment)
 
 void recordCarryOver(Books& books, const CarryOver& credit)
 {
-    books.commit([&] {
+    books.commit("le report de crédit", [&] {
         if (credit.side == Side::Client) {
             audit(books, "Report crédit pour  : " + credit.party.trimmed());
             post(books, ClientEntry{.nom = credit.party,
