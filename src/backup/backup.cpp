@@ -77,7 +77,7 @@ Verdict restore(Books& books, char letter)
     const Extent extent = folder->copyOf(books.logo) || folder->copyOf(books.sika) ? Extent::Full : Extent::AtQuit;
     // The commit changes no table before every copy has been read and checked.
     BackupFolder::namingTables([&] {
-        books.commit([&] {
+        books.commit("la restauration des tables", [&] {
             for (dbf::TableBase* table : tablesOf(books, extent)) {
                 const std::optional<dbf::Path> copy = folder->copyOf(*table);
                 if (!copy)

@@ -15,6 +15,11 @@ auto isCard(Range range, const Card& card)
     };
 }
 
+std::string cardLabel(const Card& card)
+{
+    return "la recharge " + card.nom.trimmed().toStdString();
+}
+
 } // namespace
 
 Card newCard(const QString& type, Money face, const QString& typedName, Whole threshold)
@@ -43,18 +48,21 @@ std::optional<Card> addCard(Books& books, Range range, const Card& card)
     if (const auto namesake =
             cards.find([&](const Row<Card>& row) { return row[&Card::nom].trimmed() == card.nom.trimmed(); }))
         return namesake;
-    cards.append(card);
+    books.commit(cardLabel(card), [&] { cards.append(card); });
     return {};
 }
 
 void setThreshold(Books& books, Range range, const Card& card, Whole threshold)
 {
-    Stock(books, range).catalogue().updateFirst(isCard(range, card), [&](Card& stored) { stored.se = threshold; });
+    books.commit(cardLabel(card), [&] {
+        Stock(books, range).catalogue().updateFirst(isCard(range, card), [&](Card& stored) { stored.se = threshold; });
+    });
 }
 
 void removeCard(Books& books, Range range, const Card& card)
 {
-    Stock(books, range).catalogue().removeFirst(isCard(range, card));
+    books.commit("la suppression de " + cardLabel(card),
+                 [&] { Stock(books, range).catalogue().removeFirst(isCard(range, card)); });
 }
 
 std::vector<ShortCard> shortCards(const Books& books)

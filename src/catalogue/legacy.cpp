@@ -65,13 +65,14 @@ bool isInStock(const Books& books, const Brand& brand)
 
 void add(Books& books, const Brand& brand)
 {
-    books.nou.append({upper(brand.nou)});
+    books.commit("la marque " + upper(brand.nou.trimmed()).toStdString(),
+                 [&] { books.nou.append({upper(brand.nou)}); });
 }
 
 void change(Books& books, const Brand& before, const Brand& after)
 {
     const auto rename = [&](auto& record) { record.nou = upper(after.nou); };
-    books.commit([&] {
+    books.commit("la marque " + upper(after.nou.trimmed()).toStdString(), [&] {
         books.nou.updateAll(carries(before), rename);
         if (!isInStock(books, before))
             return void(books.ism.updateFirst(carries(before), rename));
@@ -84,7 +85,8 @@ void change(Books& books, const Brand& before, const Brand& after)
 
 void remove(Books& books, const Brand& brand)
 {
-    books.nou.removeFirst(carries(brand));
+    books.commit("la suppression de la marque " + brand.nou.trimmed().toStdString(),
+                 [&] { books.nou.removeFirst(carries(brand)); });
 }
 
 QStringList categories(const Books& books)
@@ -107,13 +109,15 @@ bool isInStock(const Books& books, const Reference& reference)
 
 void add(Books& books, const Reference& reference)
 {
-    books.ism.append({upper(reference.cat), upper(reference.nou), upper(reference.ism)});
+    books.commit("la référence " + upper(reference.ism.trimmed()).toStdString(), [&] {
+        books.ism.append({upper(reference.cat), upper(reference.nou), upper(reference.ism)});
+    });
 }
 
 void change(Books& books, const Reference& before, const Reference& after)
 {
     const auto rename = [&](auto& record) { record.ism = after.ism; };
-    books.commit([&] {
+    books.commit("la référence " + upper(after.ism.trimmed()).toStdString(), [&] {
         books.ism.updateFirst(carries(before), [&](Reference& reference) { reference.ism = upper(after.ism); });
         if (!isInStock(books, before))
             return;
@@ -125,7 +129,8 @@ void change(Books& books, const Reference& before, const Reference& after)
 
 void remove(Books& books, const Reference& reference)
 {
-    books.ism.removeFirst(carries(reference));
+    books.commit("la suppression de la référence " + reference.ism.trimmed().toStdString(),
+                 [&] { books.ism.removeFirst(carries(reference)); });
 }
 
 std::optional<Depot> depotNumbered(const Books& books, Whole number)
@@ -167,14 +172,16 @@ Verdict add(Books& books, const Depot& depot)
 {
     if (books.han.any(isDepot(depot)))
         return Refusal{"INFORMATION", "DEPOT DEJA SAISIE"};
-    books.han.append({depot.cd, upper(depot.han), upper(depot.loc)});
+    books.commit("le dépôt " + upper(depot.han.trimmed()).toStdString(), [&] {
+        books.han.append({depot.cd, upper(depot.han), upper(depot.loc)});
+    });
     return {};
 }
 
 void change(Books& books, const Depot& before, const Depot& after)
 {
     const auto rename = [&](auto& record) { record.han = upper(after.han); };
-    books.commit([&] {
+    books.commit("le dépôt " + upper(after.han.trimmed()).toStdString(), [&] {
         books.han.updateFirst(isDepot(before), [&](Depot& depot) {
             depot = {depot.cd, upper(after.han), upper(after.loc)};
         });
@@ -187,7 +194,8 @@ void change(Books& books, const Depot& before, const Depot& after)
 
 void remove(Books& books, const Depot& depot)
 {
-    books.han.removeFirst(isDepot(depot));
+    books.commit("la suppression du dépôt " + depot.han.trimmed().toStdString(),
+                 [&] { books.han.removeFirst(isDepot(depot)); });
 }
 
 } // namespace korvale::catalogue

@@ -67,6 +67,12 @@ void rename(Table<R>& table, QString R::*name, const Client& before, const Clien
         });
 }
 
+/// What the messages call a party while it is being recorded.
+std::string partyName(Side side, const QString& name)
+{
+    return ((side == Side::Client ? "le client " : "le fournisseur ") + upper(name.trimmed())).toStdString();
+}
+
 } // namespace
 
 std::optional<Supplier> supplierNamed(const Books& books, const QString& name)
@@ -85,7 +91,7 @@ Verdict addSupplier(Books& books, const Supplier& typed)
 {
     if (books.bia.any(isSupplier(typed)))
         return Refusal{"INFORMATION", "FOURNISSEUR DEJA SAISIE"};
-    books.commit([&] {
+    books.commit(partyName(Side::Supplier, typed.bia), [&] {
         books.bia.append({{}, typed.cd, upper(typed.bia), {}});
         audit(books, "Ajjout fournisseur : " + typed.bia.trimmed());
     });
@@ -95,7 +101,7 @@ Verdict addSupplier(Books& books, const Supplier& typed)
 void changeSupplier(Books& books, const Supplier& before, const Supplier& typed)
 {
     const Supplier after = stored(typed);
-    books.commit([&] {
+    books.commit(partyName(Side::Supplier, typed.bia), [&] {
         books.bia.updateAll(bears(&Supplier::bia, before.bia), [&](Supplier& supplier) { supplier = after; });
         // An open order left under the old name would be owed to nobody once executed. A closed one keeps the name
         // of its voucher, and has no lines left.
@@ -122,7 +128,7 @@ Verdict checkRemoval(const Books& books, const Supplier& supplier)
 
 void removeSupplier(Books& books, const Supplier& supplier)
 {
-    books.commit([&] {
+    books.commit("la suppression du fournisseur " + upper(supplier.bia.trimmed()).toStdString(), [&] {
         books.bia.removeFirst(isSupplier(supplier));
         audit(books, "supprission fournisseur : " + supplier.bia.trimmed());
     });
@@ -152,7 +158,7 @@ Verdict addClient(Books& books, const Client& typed)
     if (books.cre.any([named = bears(&Client::nom, typed.nom), marked = bears(&Client::cin, typed.cin)](
                           const Row<Client>& row) { return named(row) && marked(row); }))
         return Refusal{"INFORMATION", "CLIENT DEJA SAISIE"};
-    books.commit([&] {
+    books.commit(partyName(Side::Client, typed.nom), [&] {
         books.cre.append(stored(typed));
         audit(books, "Ajjout  client : " + typed.nom.trimmed());
     });
@@ -162,7 +168,7 @@ Verdict addClient(Books& books, const Client& typed)
 void changeClient(Books& books, const Client& before, const Client& typed)
 {
     const Client after = stored(typed);
-    books.commit([&] {
+    books.commit(partyName(Side::Client, typed.nom), [&] {
         audit(books, "Mise a jour client : " + typed.nom.trimmed());
         books.cre.updateFirst(isClient(before), [&](Client& client) { client = after; });
         if (after.nom == before.nom && after.cin == before.cin)
@@ -178,7 +184,7 @@ void changeClient(Books& books, const Client& before, const Client& typed)
 
 void removeClient(Books& books, const Client& client)
 {
-    books.commit([&] {
+    books.commit("la suppression du client " + upper(client.nom.trimmed()).toStdString(), [&] {
         books.cre.removeFirst(isClient(client));
         audit(books, "Supprission du client : " + client.nom.trimmed());
     });

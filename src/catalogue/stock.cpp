@@ -146,7 +146,7 @@ Transfer Stock::startTransfer(const LotKey& key) const
 
 void Stock::record(const Transfer& transfer)
 {
-    books_.commit([&] {
+    books_.commit(transferName, [&] {
         audit(books_, "Affectation vers le stock n°2");
         Rate nominal;
         editLot(transfer.lot, Place::Main, [&](Lot& lot, bool) {
@@ -171,7 +171,7 @@ Verdict Stock::setInitial(const LotKey& key, Money price, Whole inMain, Whole in
 {
     if (const Verdict verdict = isRated() ? checkRate(Rate(key.cost)) : Verdict())
         return verdict;
-    books_.commit([&] {
+    books_.commit("le stock de " + key.nom.trimmed().toStdString(), [&] {
         for (const Place place : {Place::Main, Place::Small}) {
             editLot(key, place, [&](Lot& lot, bool) {
                 lot.qte = place == Place::Main ? inMain : inSmall;

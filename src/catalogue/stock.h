@@ -77,6 +77,8 @@ public:
     Transfer startTransfer(const LotKey& key) const;
     /// Writes the audit line and both lots.
     void record(const Transfer& transfer);
+    /// As the messages name a transfer.
+    static constexpr auto transferName = "la répartition du stock";
 
     /// Refuses a purchase rate that the lots would not store whole.
     Verdict checkRate(Rate rate) const;

@@ -10,7 +10,7 @@ void reorderLots(Books& books)
         lot.id = rank >= 0 ? rank + 1 : lot.type == otherArticles ? 8 : 7;
     });
     books.ordre.sortInto(books.ordre1, &Lot::id);
-    books.frrk.replace(books.ordre1.all());
+    books.commit("l'ordre des lots", [&] { books.frrk.replace(books.ordre1.all()); });
 }
 
 std::vector<StockLine> stockStatement(Books& books)
@@ -30,7 +30,7 @@ std::vector<StockLine> stockStatement(Books& books)
 void keepSnapshot(Books& books, const std::vector<StockLine>& statement)
 {
     const QDate day = today();
-    books.commit([&] {
+    books.commit("l'état du stock du jour", [&] {
         books.stockdat.removeAll(where(&StockLine::date, day));
         for (const StockLine& line : statement)
             books.stockdat.append({line.nom, line.qte1, line.qte2, day});

@@ -79,7 +79,7 @@ Verdict Counter::allot(QDate date, const QString& holder, const Line& line)
     allotment.cli = counterClient;
     for (const Allotment& earlier : allotments(date))
         allotment.nop = std::max(allotment.nop, earlier.nop + 1);
-    table_.append(allotment);
+    books_.commit(lineName(line).toStdString(), [&] { table_.append(allotment); });
     return {};
 }
 
@@ -87,8 +87,10 @@ Verdict Counter::remove(QDate date, Whole nop)
 {
     if (const Verdict closed = checkOpen(date))
         return closed;
-    table_.removeAll(
-        [&](const Row<Allotment>& row) { return row[&Line::date] == date && row[&Allotment::nop] == nop; });
+    books_.commit(removalName, [&] {
+        table_.removeAll(
+            [&](const Row<Allotment>& row) { return row[&Line::date] == date && row[&Allotment::nop] == nop; });
+    });
     return {};
 }
 
@@ -109,7 +111,7 @@ DayInvoice Counter::invoice(QDate date, Money paid)
 {
     DayInvoice day{checkOpen(date), proposal(date)};
     day.sale.paid = paid;
-    books_.commit([&] {
+    books_.commit(day.sale.name().toStdString(), [&] {
         if (day.refusal)
             return sales::noteRefusedSale(books_, day.sale);
         day.refusal = recordSale(books_, day.sale);

@@ -34,7 +34,10 @@ public:
 
     /// `line` comes from `sales::saleLine`.
     Verdict allot(QDate date, const QString& holder, const Line& line);
+    /// As the messages name an allotment: "la ligne JAWAL 10".
+    static QString lineName(const Line& line) { return "la ligne " + line.nom.trimmed(); }
     Verdict remove(QDate date, Whole nop);
+    static constexpr auto removalName = "le retrait de la ligne";
 
     /// The invoice that a date's allotments would make now, with nothing paid.
     sales::Sale proposal(QDate date) const;

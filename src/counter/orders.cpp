@@ -76,7 +76,7 @@ Verdict checkCanOrder(const Books& books)
 Verdict addOrderLine(Books& books, const Card& card, Rate rate, Whole quantity, const QString& client)
 {
     Verdict verdict;
-    books.commit([&] {
+    books.commit("la recharge " + card.nom.trimmed().toStdString() + " de la commande", [&] {
         verdict = checkCanOrder(books);
         if (!verdict)
             books.adis.append({card.nom, card.cat, rate, priceAt(card.cat, rate), quantity, client});
@@ -86,8 +86,10 @@ Verdict addOrderLine(Books& books, const Card& card, Rate rate, Whole quantity, 
 
 void withdrawCard(Books& books, const QString& name)
 {
-    books.adis.updateAll([&](const Row<OrderLine>& line) { return isLive(line) && line[&OrderLine::nom] == name; },
-                         putOutOfPlay);
+    books.commit("le retrait de la recharge " + name.trimmed().toStdString(), [&] {
+        books.adis.updateAll([&](const Row<OrderLine>& line) { return isLive(line) && line[&OrderLine::nom] == name; },
+                             putOutOfPlay);
+    });
 }
 
 void sendOrder(Books& books)
@@ -98,7 +100,7 @@ void sendOrder(Books& books)
 
 void discardUnsent(Books& books)
 {
-    books.adis.updateAll(isUnsent, putOutOfPlay);
+    books.commit("la remise à zéro de la commande", [&] { books.adis.updateAll(isUnsent, putOutOfPlay); });
 }
 
 OrderLine PendingOrder::lineOf(const QString& card) const

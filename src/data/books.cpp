@@ -32,7 +32,7 @@ void createBooks(const dbf::Path& folder, const QString& administratorPassword, 
     for (dbf::TableBase* table : books.tables())
         if (table->keeping() != Books::Copy)
             table->create();
-    books.commit([&] {
+    books.commit("le nouveau dossier de données", [&] {
         books.dz.append({.nom = administrator, .mot = administratorPassword});
         books.reglage.append({initialisationPassword});
         books.dev.append({"DHS"});

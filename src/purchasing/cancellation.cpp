@@ -2,6 +2,7 @@
 
 #include "catalogue/stock.h"
 #include "purchasing/voucher.h"
+#include "sales/cancellation.h"
 
 namespace korvale::purchasing {
 namespace {
@@ -87,7 +88,7 @@ Verdict cancelVoucher(Books& books, Range range, const Document& shown)
         return Refusal{"Avertissement", "Bon introuvable"};
     Stock stock(books, range);
     const Verdict verdict = checkHeld(stock, voucher);
-    books.commit([&] {
+    books.commit(sales::cancellationName(voucher).toStdString(), [&] {
         audit(books, "Annulation Facture de vente n°: " + padded(voucher.head().num));
         if (verdict)
             return;
@@ -126,7 +127,7 @@ Verdict recordReturn(Books& books, const LineReturn& goods)
         return unknownVoucher();
     if (const Verdict verdict = checkReturn(books, goods))
         return verdict;
-    books.commit([&] {
+    books.commit("le retour sur le bon d'achat N° " + digits(line.numb).toStdString(), [&] {
         const Whole num = appendReturnLine(books, goods);
         Stock stock(books, Range::Rated);
         stock.adjust(stock.key(line), Place::Main, -goods.quantity);

@@ -3,6 +3,11 @@
 namespace korvale::purchasing {
 namespace {
 
+std::string orderLabel(Whole order)
+{
+    return orderName(order).toStdString();
+}
+
 void carryTotal(Books& books, Whole order)
 {
     const Money total = sales::totalOf(orderLines(books, order));
@@ -36,6 +41,11 @@ std::vector<Line> orderLines(const Books& books, Whole order)
     return books.bcomm.all(where(&Line::num, order));
 }
 
+QString orderName(Whole order)
+{
+    return "la commande N° " + QString::number(order);
+}
+
 Verdict addToOrder(Books& books, const PurchaseOrder& order, const Line& line)
 {
     const auto header = books.bn.find(where(&PurchaseOrder::num, order.num));
@@ -47,7 +57,7 @@ Verdict addToOrder(Books& books, const PurchaseOrder& order, const Line& line)
     std::erase_if(others, [&](const Line& listed) { return replaces(listed, line); });
     if (const Verdict verdict = checkOrderLine(books, others, line))
         return verdict;
-    books.commit([&] {
+    books.commit(orderLabel(order.num), [&] {
         if (!header)
             books.bn.append(order);
         const auto isReplaced = [&](const Row<Line>& row) {
@@ -72,7 +82,7 @@ Verdict setOrderedQuantity(Books& books, Whole order, std::size_t rank, Whole qu
     others.erase(others.begin() + std::ptrdiff_t(rank));
     if (const Verdict verdict = checkOrderLine(books, others, line))
         return verdict;
-    books.commit([&] {
+    books.commit(orderLabel(order), [&] {
         books.bcomm.update(line);
         carryTotal(books, order);
     });
@@ -81,7 +91,7 @@ Verdict setOrderedQuantity(Books& books, Whole order, std::size_t rank, Whole qu
 
 void deleteOrder(Books& books, Whole order)
 {
-    books.commit([&] {
+    books.commit("la suppression de " + orderLabel(order), [&] {
         books.bn.updateFirst(where(&PurchaseOrder::num, order), [](PurchaseOrder& header) { header.exp = yes; });
         books.bcomm.removeAll(where(&Line::num, order));
     });
@@ -90,7 +100,7 @@ void deleteOrder(Books& books, Whole order)
 Verdict executeOrder(Books& books, const PurchaseOrder& order, Money paid)
 {
     Verdict verdict;
-    books.commit([&] {
+    books.commit("le bon d'achat de " + orderLabel(order.num), [&] {
         verdict = recordVoucher(books, {Origin::Order, order.date, order.bia, orderLines(books, order.num), paid});
         if (!verdict)
             deleteOrder(books, order.num);

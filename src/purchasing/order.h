@@ -19,6 +19,8 @@ Verdict setOrderedQuantity(Books& books, Whole order, std::size_t rank, Whole qu
 
 /// Closes an order without a voucher.
 void deleteOrder(Books& books, Whole order);
+/// As the messages name an order: "la commande N° 3".
+QString orderName(Whole order);
 /// Records the order as a voucher of its own date and supplier, and closes it.
 Verdict executeOrder(Books& books, const PurchaseOrder& order, Money paid);
 

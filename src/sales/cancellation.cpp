@@ -32,10 +32,19 @@ bool canBeCancelled(const Document& invoice)
     return invoice && invoice.party() != counterClient;
 }
 
+QString cancellationName(const Document& document)
+{
+    return (document.side == Side::Client ? "l'annulation de la facture N° " : "l'annulation du bon d'achat N° ") +
+           QString::number(document.number());
+}
+
 void noteCancellation(Books& books, Range range, const Document& invoice)
 {
-    audit(books,
-          "Annulation facture n°  : " + padded(invoice.number()) + (range == Range::RateFree ? rateFreeMark : ""));
+    // Its own commit, which can be told only as the cancellation that it opens.
+    books.commit(cancellationName(invoice).toStdString(), [&] {
+        audit(books,
+              "Annulation facture n°  : " + padded(invoice.number()) + (range == Range::RateFree ? rateFreeMark : ""));
+    });
 }
 
 void cancelInvoice(Books& books, Range range, const Document& invoice)
@@ -43,7 +52,7 @@ void cancelInvoice(Books& books, Range range, const Document& invoice)
     const Line head = invoice.head();
     const Settlement settlement = settlementOf(books, invoice);
     const QString text = "ANNULATION FACTURE N° " + digits(head.numf);
-    books.commit([&] {
+    books.commit(cancellationName(invoice).toStdString(), [&] {
         if (!settlement.offAccount.isZero())
             post(books, ClientEntry{.nom = head.cli,
                                     .cin = head.cin,
@@ -80,7 +89,7 @@ Verdict cancelInvoiceInto(Books& books, const Document& invoice, const Depot& de
     if (settlement.cash > books.san.last().bal)
         return Refusal{"AVERTISSEMENT",
                        "AVOIR INSUFISANT A LA CAISSE POUR LE RETOURNER AU CLIENT. ALIMENTEZ VOTRE CAISEE"};
-    books.commit([&] {
+    books.commit(cancellationName(invoice).toStdString(), [&] {
         takeBack(books, Range::Rated, invoice, depot, yes);
         post(books, CashEntry{.date = today(),
                               .op = op::out,

@@ -8,6 +8,9 @@ namespace korvale::sales {
 /// The counter's daily invoice cannot be cancelled.
 bool canBeCancelled(const Document& invoice);
 
+/// As the messages name it: "l'annulation de la facture N° 12", "l'annulation du bon d'achat N° 3".
+QString cancellationName(const Document& document);
+
 /// The audit line, which is written before the question and stays whatever the answer.
 void noteCancellation(Books& books, Range range, const Document& invoice);
 /// Takes the rest off the client's account, as far as he owes it, refunds what was paid and what the account could

@@ -80,6 +80,11 @@ Whole movementOf(const Table<Line>& journal, Side side, Whole number)
     return line ? line->num : 0;
 }
 
+QString Document::name() const
+{
+    return (side == Side::Client ? "la facture N° " : "le bon d'achat N° ") + QString::number(number());
+}
+
 Document findDocument(const Table<Line>& journal, Side side, Whole number)
 {
     return collect(journal, side, where(numberField(side), number));

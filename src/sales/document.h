@@ -41,6 +41,8 @@ struct Document {
     Line head() const { return lines.empty() ? Line{} : Line(lines.front()); }
     Whole number() const { return head().*numberField(side); }
     QString party() const { return head().*partyField(side); }
+    /// As the messages name it: "la facture N° 12", "le bon d'achat N° 3".
+    QString name() const;
     std::vector<Line> records() const { return {lines.begin(), lines.end()}; }
 
     Amounts amounts() const { return {head().totgen, head().av}; }

@@ -63,6 +63,11 @@ Money Return::value() const
     return value;
 }
 
+QString Return::name() const
+{
+    return "le retour sur " + document_.name();
+}
+
 void Return::record() const
 {
     const bool client = document_.side == Side::Client;
@@ -72,7 +77,7 @@ void Return::record() const
     const QString kind = stillOwing ? QString() : text;
     const QString note = stillOwing ? text : QString();
     const Money written = value() - cash();
-    books_.commit([&] {
+    books_.commit(name().toStdString(), [&] {
         if (client)
             post(books_,
                  ClientEntry{.nom = party, .date = now(), .mont = written, .op = op::debit, .cre = kind, .obs = note});

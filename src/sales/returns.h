@@ -25,6 +25,8 @@ public:
     Money balanceAfter() const { return balance_ - value(); }
     Money cash() const { return std::max(-balanceAfter(), Money()); }
 
+    /// As the messages name it: "le retour sur la facture N° 12".
+    QString name() const;
     void record() const;
 
 private:

@@ -134,8 +134,9 @@ Verdict checkQuantity(Books& books, Origin origin, const Line& line, Whole alrea
 
 void noteRefusedSale(Books& books, const Sale& sale)
 {
+    // Its own commit, unless the sale's own holds it, which can be told only as the sale that it traces.
     if (sale.origin != Origin::TwoPageCounter)
-        auditSale(books, sale);
+        books.commit(sale.name().toStdString(), [&] { auditSale(books, sale); });
 }
 
 Verdict recordSale(Books& books, const Sale& sale)

@@ -11,7 +11,7 @@ bool isInitialisationPassword(const Books& books, const QString& typed)
 
 void emptyJournal(Books& books)
 {
-    books.atf.clear();
+    books.commit("l'initialisation du journal", [&] { books.atf.clear(); });
 }
 
 void compactLots(Books& books)
@@ -26,13 +26,15 @@ void compactLots(Books& books)
             merged.push_back({lot.nom, lot.cat, lot.type, lot.cd, lot.han, lot.taux, lot.pach, 0, lot.bia, lot.tauxx});
         merged[rank->second].qte += lot.qte;
     }
-    books.frrk.replace(merged);
+    books.commit("le regroupement du stock", [&] { books.frrk.replace(merged); });
 }
 
 void saveLetterhead(Books& books, const Letterhead& typed)
 {
-    books.logo.updateOrAppend(dbf::everyRow, [&](Letterhead& head) {
-        head = {typed.pied, upper(typed.sos), upper(typed.ville)};
+    books.commit("l'en-tête des factures", [&] {
+        books.logo.updateOrAppend(dbf::everyRow, [&](Letterhead& head) {
+            head = {typed.pied, upper(typed.sos), upper(typed.ville)};
+        });
     });
 }
 

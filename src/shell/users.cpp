@@ -38,7 +38,7 @@ bool logIn(Books& books, const QString& name, const QString& password)
     const auto user = userNamed(books, name);
     if (!user || user->mot.isEmpty() || !matches(books, password, user->mot))
         return false;
-    books.uti.replace({{user->nom}});
+    books.commit("l'ouverture de la session", [&] { books.uti.replace({{user->nom}}); });
     return true;
 }
 
@@ -87,7 +87,7 @@ void changeSecondPassword(Books& books, const QString& oldPassword, const QStrin
 {
     if (auto user = ownerOfSecondPassword(books, oldPassword)) {
         user->pass = storedForm(password);
-        books.dz.update(*user);
+        books.commit("le deuxième mot de passe", [&] { books.dz.update(*user); });
     }
 }
 

@@ -27,7 +27,7 @@ template <class Quantity> void chart(Books& books, const QString& heading, Expre
         text += name.leftJustified(labelWidth) + '\t' + digits(points.back().bb) + lineEnd;
     }
     books.graph.replace(points);
-    books.chartobj.replace({{text.toLatin1()}});
+    books.commit("le graphique", [&] { books.chartobj.replace({{text.toLatin1()}}); });
 }
 
 } // namespace

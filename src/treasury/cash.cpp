@@ -46,7 +46,8 @@ Verdict checkBoxCanPay(const Books& books, const QString& box, Money amount)
 
 Verdict recordCashEntry(Books& books, const CashOperation& entry)
 {
-    return commitUnless(books, {checkOperationDate(books, entry.date), checkMovement(entry.box, entry.amount)}, [&] {
+    const auto checks = {checkOperationDate(books, entry.date), checkMovement(entry.box, entry.amount)};
+    return commitUnless(books, "l'entrée de caisse", checks, [&] {
         audit(books, takingsText(entry.amount));
         post(books, boxEntry(books, op::in, entry.box, entry.amount, entry.note));
     });
@@ -61,7 +62,7 @@ Verdict recordExpense(Books& books, const CashOperation& expense)
 {
     const auto checks = {checkOperationDate(books, expense.date), checkMovement(expense.box, expense.amount),
                          checkExpense(books, expense.box, expense.amount), checkNote(expense.note)};
-    return commitUnless(books, checks, [&] {
+    return commitUnless(books, "la sortie de caisse", checks, [&] {
         audit(books, "SORTIE DE CAISSE : " + digits(expense.amount.rounded()));
         CashEntry entry =
             boxEntry(books, op::out, expense.box, expense.amount, withNote("Sortie de caisse", expense.note));
@@ -82,7 +83,8 @@ Boxes boxBalances(const Books& books)
 
 Verdict transferToSafe(Books& books, Money amount)
 {
-    return commitUnless(books, {checkAmount(amount), boxBalances(books).checkTransfer(amount)}, [&] {
+    const auto checks = {checkAmount(amount), boxBalances(books).checkTransfer(amount)};
+    return commitUnless(books, "le versement de la caisse au coffre", checks, [&] {
         const QString text = "OPERATION ENTRE CAISSE";
         audit(books, takingsText(amount));
         post(books, boxEntry(books, op::in, box::safe, amount, text));
@@ -100,7 +102,7 @@ Verdict recordBankTransfer(Books& books, const BankTransfer& transfer)
 {
     const auto checks = {checkOperationDate(books, transfer.date), checkAmount(transfer.amount),
                          checkBankFunds(books, transfer), checkNote(transfer.note)};
-    return commitUnless(books, checks, [&] {
+    return commitUnless(books, "le virement", checks, [&] {
         const bool deposit = transfer.direction == Direction::FromCash;
         const QString words = deposit ? "TRANSFERT VERS LA BANQUE" : "TRANSFERT DE LA BANQUE";
         // Only the transfer to the bank writes its amount without blanks.
@@ -124,7 +126,8 @@ Verdict checkReserveFunds(const Books& books, const ReserveTransfer& transfer)
 
 Verdict recordReserveTransfer(Books& books, const ReserveTransfer& transfer)
 {
-    return commitUnless(books, {checkMovement(transfer.box, transfer.amount), checkReserveFunds(books, transfer)}, [&] {
+    const auto checks = {checkMovement(transfer.box, transfer.amount), checkReserveFunds(books, transfer)};
+    return commitUnless(books, reserveTransferName, checks, [&] {
         const bool deposit = transfer.direction == Direction::FromCash;
         audit(books, "Crédit avec lumo vosk  : ");
         post(books, ClientEntry{.nom = reserveAccount,

@@ -63,6 +63,7 @@ struct ReserveTransfer {
 /// A box cannot give more than it holds; the reserve can.
 Verdict checkReserveFunds(const Books& books, const ReserveTransfer& transfer);
 Verdict recordReserveTransfer(Books& books, const ReserveTransfer& transfer);
+constexpr auto reserveTransferName = "le transfert du compte de réserve";
 
 struct ReserveStanding {
     Money difference; ///< the balance without its sign

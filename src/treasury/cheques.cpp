@@ -23,7 +23,7 @@ bool isRenewable(const Row<Cheque>& cheque)
 
 void recordCheque(Books& books, Side side, const Cheque& cheque)
 {
-    books.commit([&] {
+    books.commit(chequeName, [&] {
         audit(books, "Ajjout chèque de  : " + cheque.nom.trimmed());
         chequeRegister(books, side).append(cheque);
     });
@@ -32,7 +32,7 @@ void recordCheque(Books& books, Side side, const Cheque& cheque)
 void debitCheque(Books& books, Side side, RecordNumber place, QDate date)
 {
     Table<Cheque>& cheques = chequeRegister(books, side);
-    books.commit([&] {
+    books.commit(debitName, [&] {
         Stored<Cheque> cheque = cheques.at(place);
         audit(books, "Débit chèque de  : " + cheque.nom.trimmed());
         cheque.datdd = date;
@@ -49,7 +49,8 @@ Verdict checkRenewalAmount(const Books& books, const Renewal& renewal)
 
 Verdict renewCheque(Books& books, const Renewal& renewal)
 {
-    return commitUnless(books, {checkOperationDate(books, renewal.date), checkRenewalAmount(books, renewal)}, [&] {
+    const auto checks = {checkOperationDate(books, renewal.date), checkRenewalAmount(books, renewal)};
+    return commitUnless(books, renewalName, checks, [&] {
         Stored<Cheque> old = renewal.old;
         old.datd = renewal.date;
         books.sik.update(old);
@@ -71,14 +72,20 @@ std::vector<Bank> banksStartingWith(const Books& books, const QString& start)
     return books.bank.all([start = upper(start)](const Row<Bank>& row) { return row[&Bank::bank].startsWith(start); });
 }
 
+QString bankName(const QString& name)
+{
+    return "la banque " + upper(name.trimmed());
+}
+
 void addBank(Books& books, const QString& name)
 {
-    books.bank.append({upper(name)});
+    books.commit(bankName(name).toStdString(), [&] { books.bank.append({upper(name)}); });
 }
 
 void removeBank(Books& books, const QString& name)
 {
-    books.bank.removeAll(where(&Bank::bank, name));
+    books.commit("la suppression de " + bankName(name).toStdString(),
+                 [&] { books.bank.removeAll(where(&Bank::bank, name)); });
 }
 
 } // namespace korvale::treasury

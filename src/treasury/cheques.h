@@ -19,6 +19,8 @@ bool isDue(const Row<Cheque>& cheque);
 bool isRenewable(const Row<Cheque>& cheque);
 
 void recordCheque(Books& books, Side side, const Cheque& cheque);
+/// As the messages name what the cheque windows record.
+constexpr auto chequeName = "le chèque", debitName = "le débit du chèque", renewalName = "le renouvellement du chèque";
 void debitCheque(Books& books, Side side, RecordNumber place, QDate date);
 
 /// A client pays part of his cheque in cash, and gives a new cheque for the rest.
@@ -38,6 +40,8 @@ Verdict renewCheque(Books& books, const Renewal& renewal);
 
 /// The banks whose name begins with a text, in whatever case it was typed.
 std::vector<Bank> banksStartingWith(const Books& books, const QString& start);
+/// As the messages name a bank: "la banque BMCE".
+QString bankName(const QString& name);
 void addBank(Books& books, const QString& name);
 /// Removes every bank of this name; cheques keep theirs.
 void removeBank(Books& books, const QString& name);

@@ -166,7 +166,7 @@ Verdict recordPayment(Books& books, const Payment& payment)
     const sales::Document document = found ? open[std::size_t(paid - rests.begin())] : sales::Document{payment.side};
     const auto checks = {checkMovement(payment.box, payment.amount), checkPaymentFunds(books, payment),
                          checkWithinRest(books, payment, found ? paid->reste : Money())};
-    return commitUnless(books, checks, [&] {
+    return commitUnless(books, "le paiement", checks, [&] {
         audit(books, payment.note);
         lowerCredit(books, payment);
         for (Stored<Line> line : document.lines) {
@@ -195,7 +195,7 @@ std::vector<Unpaid> relistUnpaid(Books& books, const Payment& payment)
 
 void recordCarryOver(Books& books, const CarryOver& credit)
 {
-    books.commit([&] {
+    books.commit("le report de crédit", [&] {
         if (credit.side == Side::Client) {
             audit(books, "Report crédit pour  : " + credit.party.trimmed());
             post(books, ClientEntry{.nom = credit.party,

@@ -18,12 +18,13 @@ inline Verdict firstOf(std::initializer_list<Verdict> checks)
     return {};
 }
 
-/// Answers the first refusal; when there is none, commits the writes.
-inline Verdict commitUnless(Books& books, std::initializer_list<Verdict> checks, const std::function<void()>& writes)
+/// Answers the first refusal; when there is none, commits the writes, which record what `recording` names.
+inline Verdict commitUnless(Books& books, const QString& recording, std::initializer_list<Verdict> checks,
+                            const std::function<void()>& writes)
 {
     const Verdict verdict = firstOf(checks);
     if (!verdict)
-        books.commit(writes);
+        books.commit(recording.toStdString(), writes);
     return verdict;
 }
 

@@ -42,6 +42,9 @@ void during(const QString& doing, const Action& action);
 /// est enregistrée.", which the message starts with a capital), then `undone`, what could not be done, and why; the
 /// caller goes on as after a success.
 void afterRecording(const QString& recorded, const QString& undone, const Action& action);
+/// What `afterRecording` says of a list that could not be read again.
+inline const QString listNotRead =
+    "La liste n'a pas pu être relue ; elle le sera à la prochaine ouverture de la fenêtre.";
 
 /// While another program holds the books for more than a moment: says so, and waits until `tryAgain` answers true
 /// or the user gives up, which answers false.

@@ -121,6 +121,8 @@ public:
     Texts messages();
     /// The answer to the next question. A question without one fails the test.
     void answer(bool yes) { answers_.push_back(yes); }
+    /// Drops the answers that no question took.
+    void forgetAnswers() { answers_.clear(); }
     /// The reports since the last call. Previews are closed and printer dialogs print to a file.
     std::vector<Printed> reports();
     /// Works the next window or file dialog that opens. It is closed afterwards, if it is still open.

@@ -31,6 +31,27 @@ void SavedFolder::restore() const
     }
 }
 
+namespace {
+
+/// Presses the button, answering its question should it ask it, and gives the messages but the question.
+Texts pressed(Driver& w, const Press& press)
+{
+    if (!press.question.isEmpty())
+        w.answer(true);
+    w.press(press.button);
+    Texts messages = w.messages();
+    if (!messages.removeOne(press.question))
+        w.forgetAnswers();
+    return messages;
+}
+
+bool usable(const Hands& w, const QString& button)
+{
+    return w.isOpen() && w.isShown(button) && w.isEnabled(button);
+}
+
+} // namespace
+
 Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, const std::function<Texts()>& state)
 {
     const SavedFolder start(folder);
@@ -40,8 +61,7 @@ Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, c
         Driver w(press.addWindows, press.window, running);
         press.fill(w);
         const Texts before = state();
-        w.press(press.button);
-        EXPECT_EQ(w.messages(), Texts());
+        EXPECT_EQ(pressed(w, press), Texts());
         outcomes.after = state();
         EXPECT_NE(outcomes.after, before);
     }
@@ -55,12 +75,12 @@ Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, c
         Driver w(press.addWindows, press.window, running);
         press.fill(w);
         const Texts before = state();
+        Texts messages;
         {
             const FailingDisk disk(folder, call, FailingDisk::Fault::TwoCalls);
-            w.press(press.button);
+            messages = pressed(w, press);
             failed = disk.hasFailed();
         }
-        const Texts messages = w.messages();
         const std::string said = messages.join('\n').toStdString();
         const Told told = toldBy(messages);
         kinds.insert(told);
@@ -68,7 +88,7 @@ Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, c
         const Texts found = state();
         if (told == Told::Recorded) {
             EXPECT_EQ(found, after);
-            EXPECT_FALSE(w.isOpen() && w.isEnabled(press.button)) << said;
+            EXPECT_FALSE(usable(w, press.button)) << said;
             if (!messages.isEmpty()) {
                 QString recorded = press.document + " est enregistr";
                 recorded[0] = recorded[0].toUpper();
@@ -85,9 +105,8 @@ Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, c
         if (testing::Test::HasFailure())
             return outcomes;
 
-        EXPECT_TRUE(w.isEnabled(press.button));
-        w.press(press.button);
-        const Told again = toldBy(w.messages());
+        EXPECT_TRUE(usable(w, press.button));
+        const Told again = toldBy(pressed(w, press));
         EXPECT_EQ(again, told == Told::Undecided ? Told::Undecided : Told::Recorded);
         EXPECT_EQ(state(), told == Told::Undecided ? found : after);
     }

@@ -29,6 +29,7 @@ struct Press {
     std::function<void(Driver&)> fill;
     QString button;
     QString document; ///< as the messages name it: "la facture N° 1"
+    QString question; ///< what the button asks before it records, as "title: text", answered Oui; or none
 };
 
 /// What the presses found and said.
@@ -42,7 +43,7 @@ struct Outcomes {
 /// new window. `state` is what a new start finds: it must be as when nothing fails once the user is told that the
 /// document is recorded, as before the press once told that it is not, and either when it is in doubt. A second
 /// press then books the document only if it was not booked, and never in doubt. The user must have been told each
-/// of the three.
+/// of the three. The question, when there is one, is not counted among the messages.
 Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, const std::function<Texts()>& state);
 
 } // namespace korvale

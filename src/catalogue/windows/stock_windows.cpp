@@ -66,7 +66,8 @@ public:
             stock_.record(transfer_);
             choose({});
             // The next transfer starts from a family button; rate-free articles are listed again only by a new window.
-            cards_.bar ? cards_.open() : cards_.close();
+            afterRecording(QString(Stock::transferName) + " est enregistrée.", listNotRead,
+                           [this] { cards_.bar ? cards_.open() : cards_.close(); });
         });
         cards_.list->onPick([this](const Card& card) { choose(card); });
         lots_->onPick([this](const Lot& lot) {

@@ -67,7 +67,7 @@ bool AllotmentWindow::allot(const QString& holder, const Line& line)
     if (refused(counter_.allot(date, holder, line)))
         return false;
     entry_.clear();
-    showChanged(date);
+    afterRecording(Counter::lineName(line) + " est enregistrée.", listNotRead, [&] { showChanged(date); });
     return true;
 }
 
@@ -83,7 +83,8 @@ bool AllotmentWindow::remove(const Allotment& allotment)
         !ask("CONFFIRMATION", "VOULEZ VOUS VRAIMENT SUPPRIMER CET ARTICLE  ?") ||
         refused(counter_.remove(allotment.date, allotment.nop)))
         return false;
-    showChanged(allotment.date);
+    afterRecording(QString(Counter::removalName) + " est enregistré.", listNotRead,
+                   [&] { showChanged(allotment.date); });
     return true;
 }
 

@@ -59,10 +59,12 @@ private:
         order_ = {.num = rnumb_->value(), .date = rdate_->value(), .bia = rbia_->value()};
         if (refused(addToOrder(books_, order_, line)))
             return;
-        lineAdded();
         entry_.forgetFamily();
-        entry_.resume();
-        listOrders();
+        afterRecording(orderName(order_.num) + " est enregistrée.", listNotRead, [this] {
+            lineAdded();
+            entry_.resume();
+            listOrders();
+        });
     }
 
     /// The order being built, whose lines are already stored, ends here.
@@ -90,7 +92,7 @@ private:
         if (refused(setOrderedQuantity(books_, order_.num, rank_, rqte1_->value())))
             return;
         disable(change_);
-        listLines();
+        afterRecording(orderName(order_.num) + " est enregistrée.", listNotRead, [this] { listLines(); });
         focusOn(lines_);
     }
 
@@ -98,11 +100,10 @@ private:
     {
         if (refused(executeOrder(books_, order_, payment_->rav->value())))
             return;
-        afterRecording("le bon d'achat de la commande N° " + QString::number(order_.num) + " est enregistré.",
-                       "La liste des commandes n'a pas pu être relue.", [this] {
-                           reset();
-                           listOrders();
-                       });
+        afterRecording("le bon d'achat de " + orderName(order_.num) + " est enregistré.", listNotRead, [this] {
+            reset();
+            listOrders();
+        });
     }
 
     PurchaseOrder order_;  ///< the one being built, or the one picked

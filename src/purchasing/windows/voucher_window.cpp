@@ -2,11 +2,14 @@
 #include "purchasing/voucher.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/windows.h"
+#include "sales/cancellation.h"
 
 namespace korvale::purchasing {
 namespace {
 
 using sales::Document;
+
+constexpr auto linesLeft = "Ses lignes restent dans la table de travail, qui sera vidée au prochain NOUVEAU BON.";
 
 class VoucherWindow final : public PurchaseWindow {
 public:
@@ -62,9 +65,7 @@ private:
         // The voucher takes the number shown, since no other program writes the journal while this one runs.
         const QString recorded = voucherName(rnumb_->value()) + " est enregistré.";
         if (!refused(recordVoucher(books_, {origin, rdate_->value(), rbia_->value(), lines(), payment_->rav->value()})))
-            afterRecording(recorded,
-                           "Ses lignes restent dans la table de travail, qui sera vidée au prochain NOUVEAU BON.",
-                           [this] { finish(); });
+            afterRecording(recorded, linesLeft, [this] { finish(); });
     }
 
     bool display(const Document& voucher)
@@ -79,12 +80,13 @@ private:
 
     void cancel(const Document& voucher)
     {
-        if (ask("ATTENTION",
-                sales::cancellationQuestion(
-                    books_, range_, voucher,
-                    "VOULEZ VOUS VRAIMENT ANNUMER CE BON, LES INFORMATIONS DE CE BON SERONT SUPPRIMEES  ?")))
-            refused(cancelVoucher(books_, range_, voucher));
-        finish();
+        if (!ask("ATTENTION",
+                 sales::cancellationQuestion(
+                     books_, range_, voucher,
+                     "VOULEZ VOUS VRAIMENT ANNUMER CE BON, LES INFORMATIONS DE CE BON SERONT SUPPRIMEES  ?")) ||
+            refused(cancelVoucher(books_, range_, voucher)))
+            return finish();
+        afterRecording(sales::cancellationName(voucher) + " est enregistrée.", linesLeft, [this] { finish(); });
     }
 
     void finish()

@@ -152,8 +152,10 @@ public:
     explicit ReturnsWindow(Books& books) : DocumentsWindow(books, Range::Rated, "RETOUR ARTICLES")
     {
         validate_ = addButton("VALIDER", Role::Confirm, [this] {
+            const QString recorded = return_->name() + " est enregistré.";
             return_->record();
-            showAll();
+            searching();
+            afterRecording(recorded, listNotRead, [this] { showAll(); });
         });
         lines_->onPick([this](const Stored<Line>& line) {
             line_ = line;

@@ -18,7 +18,7 @@ LineEntry::LineEntry(Books& books, Range range, const QString& addCaption, int r
           [this] {
               stock_.record(transfer_);
               endTransfer();
-              listLots();
+              afterRecording(QString(Stock::transferName) + " est enregistrée.", listNotRead, [this] { listLots(); });
           },
           Role::Confirm))
 {

@@ -241,12 +241,20 @@ private:
     void cancel(const Document& invoice)
     {
         noteCancellation(books_, range_, invoice);
-        if (ask("ATTENTION", cancellationQuestion(books_, range_, invoice,
+        const bool confirmed =
+            ask("ATTENTION", cancellationQuestion(books_, range_, invoice,
                                                   "VOULEZ VOUS VRAIMENT ANNUMER CETE FACTURE, LES INFORMATIONS DE "
-                                                  "CETE FACTURE SERONT SUPPRIMEES  ?")))
-            cancelInvoice(books_, range_, invoice);
+                                                  "CETE FACTURE SERONT SUPPRIMEES  ?"));
+        if (!confirmed) {
+            abandon();
+            return draft_.clear();
+        }
+        cancelInvoice(books_, range_, invoice);
+        // The window is idle first, so that nothing after the commit can get the invoice cancelled twice.
         abandon();
-        draft_.clear();
+        afterRecording(cancellationName(invoice) + " est enregistrée.",
+                       "Ses lignes restent dans la table de travail, que NOUVELLE FACTURE videra.",
+                       [this] { draft_.clear(); });
     }
 
     const Range range_;

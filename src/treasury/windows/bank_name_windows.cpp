@@ -55,13 +55,14 @@ private:
     Button* save_ = addButton("ENREGISTRER", Role::Confirm, [this] {
         addBank(books_, name_->value());
         disable(name_, save_, remove_);
-        relist();
+        afterRecording(bankName(name_->value()) + " est enregistrée.", listNotRead, [this] { relist(); });
     });
     Button* remove_ = addButton("SUPRIMER", Role::Plain, [this] {
+        const QString removed = "la suppression de " + bankName(name_->value()) + " est enregistrée.";
         removeBank(books_, name_->value());
         disable(remove_);
         blank(name_);
-        relist();
+        afterRecording(removed, listNotRead, [this] { relist(); });
     });
 };
 

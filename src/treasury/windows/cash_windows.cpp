@@ -175,7 +175,8 @@ private:
         if (refused(recordReserveTransfer(books_, transfer())))
             return;
         cancel();
-        showStanding();
+        afterRecording(QString(reserveTransferName) + " est enregistré.", "La différence n'a pas pu être relue.",
+                       [this] { showStanding(); });
     }
 
     Choice* rch_ = new Choice("rch", {"CAISSE>>>>LUMO VOSK", "LUMO VOSK>>>>CAISSE"});

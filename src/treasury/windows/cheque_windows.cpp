@@ -154,10 +154,13 @@ private:
         recordCheque(
             books_, side_,
             {rnch_->value(), rmontc_->value(), rdate_->value(), rnom_->value(), rbank_->value(), rdatd_->value()});
-        if (side_ == Side::Client)
-            return cancel();
-        disable(save_, debit_);
-        relist(&Cheque::datd);
+        if (side_ != Side::Client)
+            disable(save_, debit_);
+        afterRecording(QString(chequeName) + " est enregistré.", listNotRead, [this] {
+            if (side_ == Side::Client)
+                return cancel();
+            relist(&Cheque::datd);
+        });
     }
 
     void load(const Stored<Cheque>& cheque, QDate date)
@@ -179,7 +182,7 @@ private:
         debitCheque(books_, side_, loaded_, rdatdd_->value());
         blank(rdatdd_);
         disable(rdatdd_, save_, new_, debit_);
-        relist(&Cheque::date);
+        afterRecording(QString(debitName) + " est enregistré.", listNotRead, [this] { relist(&Cheque::date); });
         focusOn(pending_);
     }
 
@@ -257,8 +260,11 @@ private:
     Button* renew_ = addButton("RENOUVELER", Role::Confirm, [this] {
         if (refused(renewCheque(books_, renewal())))
             return;
-        cancel();
-        relist();
+        disable(renew_);
+        afterRecording(QString(renewalName) + " est enregistré.", listNotRead, [this] {
+            cancel();
+            relist();
+        });
     });
 };
 
