@@ -191,10 +191,7 @@ TEST_F(Catalogue, ARateFreeArticleTakesThePastedNameAndAWholeReserve)
     EXPECT_EQ(w.messages(),
               Texts({"AVERTISSEMENT: Le texte collé tient sur plusieurs lignes : seule la première a été prise."}));
     w.type("\n");
-    const std::pair<const char*, QString> refused[] = {
-        {"2,5", "AVERTISSEMENT: Ce champ ne prend qu'un nombre entier, sans virgule ni point."},
-        {"-3", "AVERTISSEMENT: Ce champ ne prend pas de nombre négatif."}};
-    for (const auto& [typed, refusal] : refused) {
+    for (const auto& [typed, refusal] : wholeNumberRefusals) {
         w.key(Qt::Key_A, Qt::ControlModifier);
         w.type(typed + QString('\n'));
         w.click("ENREGISTRER");

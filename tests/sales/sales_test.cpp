@@ -284,10 +284,7 @@ TEST_F(Sales, AQuantityIsAWholeNumberOfCardsAndEscapeLeavesTheTicket)
 {
     Driver w(addWindows, "facture", books);
     w.type("\n\n\nA\n\n\n\n");
-    const std::pair<const char*, QString> refused[] = {
-        {"2,5", "AVERTISSEMENT: Ce champ ne prend qu'un nombre entier, sans virgule ni point."},
-        {"-3", "AVERTISSEMENT: Ce champ ne prend pas de nombre négatif."}};
-    for (const auto& [typed, refusal] : refused) {
+    for (const auto& [typed, refusal] : wholeNumberRefusals) {
         w.key(Qt::Key_A, Qt::ControlModifier);
         w.type(typed + QString('\n'));
         EXPECT_EQ(w.messages(), Texts({refusal}));

@@ -369,4 +369,21 @@ void Driver::open(std::unique_ptr<BaseWindow> window)
     QApplication::processEvents();
 }
 
+std::vector<std::pair<const char*, std::function<void(Hands&)>>> tillPicks(const QString& picker)
+{
+    return {{"typed", [](Hands& w) { w.type("caisse\n"); }},
+            {"opened with Alt+Down",
+             [](Hands& w) {
+                 w.key(Qt::Key_Down, Qt::AltModifier);
+                 w.key(Qt::Key_Down);
+                 w.key(Qt::Key_Down);
+                 w.key(Qt::Key_Return);
+             }},
+            {"opened with a click", [=](Hands& w) { w.select(picker, box::till); }},
+            {"picked with the mouse", [=](Hands& w) {
+                 w.choose(picker, box::till);
+                 w.type("\n");
+             }}};
+}
+
 } // namespace korvale

@@ -161,4 +161,13 @@ private:
     std::unique_ptr<BaseWindow> owned_;
 };
 
+/// The ways a person picks the till in a drop-down of boxes and goes on with Enter: by typing its name, with Alt+Down
+/// and the arrows, with a click and Enter in the open list, and with the mouse alone, then Enter.
+std::vector<std::pair<const char*, std::function<void(Hands&)>>> tillPicks(const QString& picker);
+
+/// What a whole-number field says of a decimal mark and of a sign that it does not take.
+inline const std::pair<const char*, QString> wholeNumberRefusals[] = {
+    {"2,5", "AVERTISSEMENT: Ce champ ne prend qu'un nombre entier, sans virgule ni point."},
+    {"-3", "AVERTISSEMENT: Ce champ ne prend pas de nombre négatif."}};
+
 } // namespace korvale

@@ -161,22 +161,7 @@ TEST_F(Cash, TheReserveTakesWhatABoxHoldsAndGivesWithoutLimit)
 TEST_F(Cash, EnterOnTheBoxRunsItsCheckAndOpensTheNoteHoweverTheBoxWasPicked)
 {
     move(box::till, 1000_dh);
-    const std::pair<const char*, std::function<void(Hands&)>> gestures[] = {
-        {"typed", [](Hands& w) { w.type("caisse\n"); }},
-        {"opened with Alt+Down",
-         [](Hands& w) {
-             w.key(Qt::Key_Down, Qt::AltModifier);
-             w.key(Qt::Key_Down);
-             w.key(Qt::Key_Down);
-             w.key(Qt::Key_Return);
-         }},
-        {"opened with a click", [](Hands& w) { w.select("rcaisse", box::till); }},
-        {"picked with the mouse",
-         [](Hands& w) {
-             w.choose("rcaisse", box::till);
-             w.type("\n");
-         }},
-    };
+    const auto gestures = tillPicks("rcaisse");
     for (const auto& [name, pick] : gestures) {
         SCOPED_TRACE(name);
         Driver w(addWindows, "vosk", books);

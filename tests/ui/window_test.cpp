@@ -580,22 +580,7 @@ TEST(Picker, TakesANameTypedWithItsBlanks)
 
 TEST(Picker, EnterLeavesItHoweverItsItemWasPicked)
 {
-    const std::pair<const char*, std::function<void(Hands&)>> gestures[] = {
-        {"typed", [](Hands& w) { w.type("caisse\n"); }},
-        {"opened with Alt+Down",
-         [](Hands& w) {
-             w.key(Qt::Key_Down, Qt::AltModifier);
-             w.key(Qt::Key_Down);
-             w.key(Qt::Key_Down);
-             w.key(Qt::Key_Return);
-         }},
-        {"opened with a click", [](Hands& w) { w.select("box", "CAISSE"); }},
-        {"picked with the mouse",
-         [](Hands& w) {
-             w.choose("box", "CAISSE");
-             w.type("\n");
-         }},
-    };
+    const auto gestures = tillPicks("box");
     for (const auto& [name, pick] : gestures) {
         SCOPED_TRACE(name);
         Texts log;
