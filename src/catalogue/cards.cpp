@@ -17,10 +17,15 @@ auto isCard(Range range, const Card& card)
 
 std::string cardLabel(const Card& card)
 {
-    return "la recharge " + card.nom.trimmed().toStdString();
+    return recordName(card).toStdString();
 }
 
 } // namespace
+
+QString recordName(const Card& card)
+{
+    return "la recharge " + card.nom.trimmed();
+}
 
 Card newCard(const QString& type, Money face, const QString& typedName, Whole threshold)
 {

@@ -8,6 +8,9 @@ namespace korvale::catalogue {
 /// A card of the catalogue's making; only another article can be given a name of its own.
 Card newCard(const QString& type, Money face, const QString& typedName, Whole threshold);
 
+/// What the messages call a card while it is recorded: "la recharge JAWAL 10".
+QString recordName(const Card& card);
+
 /// Refuses a face value that the name of some card would not hold: the longest, of an operator's express cards.
 Verdict checkFace(const Books& books, Money face);
 /// Adds a card, unless it or its name is already there: that card is then answered.

@@ -53,6 +53,21 @@ auto isDepot(const Depot& depot)
 
 } // namespace
 
+QString recordName(const Brand& brand)
+{
+    return "la marque " + upper(brand.nou.trimmed());
+}
+
+QString recordName(const Reference& reference)
+{
+    return "la référence " + upper(reference.ism.trimmed());
+}
+
+QString recordName(const Depot& depot)
+{
+    return "le dépôt " + upper(depot.han.trimmed());
+}
+
 std::optional<Brand> findBrand(const Books& books, const Brand& brand)
 {
     return books.nou.find(carries(brand));
@@ -65,14 +80,13 @@ bool isInStock(const Books& books, const Brand& brand)
 
 void add(Books& books, const Brand& brand)
 {
-    books.commit("la marque " + upper(brand.nou.trimmed()).toStdString(),
-                 [&] { books.nou.append({upper(brand.nou)}); });
+    books.commit(recordName(brand).toStdString(), [&] { books.nou.append({upper(brand.nou)}); });
 }
 
 void change(Books& books, const Brand& before, const Brand& after)
 {
     const auto rename = [&](auto& record) { record.nou = upper(after.nou); };
-    books.commit("la marque " + upper(after.nou.trimmed()).toStdString(), [&] {
+    books.commit(recordName(after).toStdString(), [&] {
         books.nou.updateAll(carries(before), rename);
         if (!isInStock(books, before))
             return void(books.ism.updateFirst(carries(before), rename));
@@ -109,7 +123,7 @@ bool isInStock(const Books& books, const Reference& reference)
 
 void add(Books& books, const Reference& reference)
 {
-    books.commit("la référence " + upper(reference.ism.trimmed()).toStdString(), [&] {
+    books.commit(recordName(reference).toStdString(), [&] {
         books.ism.append({upper(reference.cat), upper(reference.nou), upper(reference.ism)});
     });
 }
@@ -117,7 +131,7 @@ void add(Books& books, const Reference& reference)
 void change(Books& books, const Reference& before, const Reference& after)
 {
     const auto rename = [&](auto& record) { record.ism = after.ism; };
-    books.commit("la référence " + upper(after.ism.trimmed()).toStdString(), [&] {
+    books.commit(recordName(after).toStdString(), [&] {
         books.ism.updateFirst(carries(before), [&](Reference& reference) { reference.ism = upper(after.ism); });
         if (!isInStock(books, before))
             return;
@@ -172,7 +186,7 @@ Verdict add(Books& books, const Depot& depot)
 {
     if (books.han.any(isDepot(depot)))
         return Refusal{"INFORMATION", "DEPOT DEJA SAISIE"};
-    books.commit("le dépôt " + upper(depot.han.trimmed()).toStdString(), [&] {
+    books.commit(recordName(depot).toStdString(), [&] {
         books.han.append({depot.cd, upper(depot.han), upper(depot.loc)});
     });
     return {};
@@ -181,7 +195,7 @@ Verdict add(Books& books, const Depot& depot)
 void change(Books& books, const Depot& before, const Depot& after)
 {
     const auto rename = [&](auto& record) { record.han = upper(after.han); };
-    books.commit("le dépôt " + upper(after.han.trimmed()).toStdString(), [&] {
+    books.commit(recordName(after).toStdString(), [&] {
         books.han.updateFirst(isDepot(before), [&](Depot& depot) {
             depot = {depot.cd, upper(after.han), upper(after.loc)};
         });

@@ -5,6 +5,11 @@
 
 namespace korvale::catalogue {
 
+/// What the messages call a record while it is recorded: "la marque ZED", "la référence R1", "le dépôt CENTRE".
+QString recordName(const Brand& brand);
+QString recordName(const Reference& reference);
+QString recordName(const Depot& depot);
+
 std::optional<Brand> findBrand(const Books& books, const Brand& brand);
 bool isInStock(const Books& books, const Brand& brand);
 void add(Books& books, const Brand& brand);

@@ -67,13 +67,17 @@ void rename(Table<R>& table, QString R::*name, const Client& before, const Clien
         });
 }
 
-/// What the messages call a party while it is being recorded.
-std::string partyName(Side side, const QString& name)
+} // namespace
+
+QString recordName(const Supplier& supplier)
 {
-    return ((side == Side::Client ? "le client " : "le fournisseur ") + upper(name.trimmed())).toStdString();
+    return "le fournisseur " + upper(supplier.bia.trimmed());
 }
 
-} // namespace
+QString recordName(const Client& client)
+{
+    return "le client " + upper(client.nom.trimmed());
+}
 
 std::optional<Supplier> supplierNamed(const Books& books, const QString& name)
 {
@@ -91,7 +95,7 @@ Verdict addSupplier(Books& books, const Supplier& typed)
 {
     if (books.bia.any(isSupplier(typed)))
         return Refusal{"INFORMATION", "FOURNISSEUR DEJA SAISIE"};
-    books.commit(partyName(Side::Supplier, typed.bia), [&] {
+    books.commit(recordName(typed).toStdString(), [&] {
         books.bia.append({{}, typed.cd, upper(typed.bia), {}});
         audit(books, "Ajjout fournisseur : " + typed.bia.trimmed());
     });
@@ -101,7 +105,7 @@ Verdict addSupplier(Books& books, const Supplier& typed)
 void changeSupplier(Books& books, const Supplier& before, const Supplier& typed)
 {
     const Supplier after = stored(typed);
-    books.commit(partyName(Side::Supplier, typed.bia), [&] {
+    books.commit(recordName(typed).toStdString(), [&] {
         books.bia.updateAll(bears(&Supplier::bia, before.bia), [&](Supplier& supplier) { supplier = after; });
         // An open order left under the old name would be owed to nobody once executed. A closed one keeps the name
         // of its voucher, and has no lines left.
@@ -158,7 +162,7 @@ Verdict addClient(Books& books, const Client& typed)
     if (books.cre.any([named = bears(&Client::nom, typed.nom), marked = bears(&Client::cin, typed.cin)](
                           const Row<Client>& row) { return named(row) && marked(row); }))
         return Refusal{"INFORMATION", "CLIENT DEJA SAISIE"};
-    books.commit(partyName(Side::Client, typed.nom), [&] {
+    books.commit(recordName(typed).toStdString(), [&] {
         books.cre.append(stored(typed));
         audit(books, "Ajjout  client : " + typed.nom.trimmed());
     });
@@ -168,7 +172,7 @@ Verdict addClient(Books& books, const Client& typed)
 void changeClient(Books& books, const Client& before, const Client& typed)
 {
     const Client after = stored(typed);
-    books.commit(partyName(Side::Client, typed.nom), [&] {
+    books.commit(recordName(typed).toStdString(), [&] {
         audit(books, "Mise a jour client : " + typed.nom.trimmed());
         books.cre.updateFirst(isClient(before), [&](Client& client) { client = after; });
         if (after.nom == before.nom && after.cin == before.cin)

@@ -5,6 +5,10 @@
 
 namespace korvale::catalogue {
 
+/// What the messages call a party while it is recorded: "le client ALAMI", "le fournisseur ATLAS".
+QString recordName(const Supplier& supplier);
+QString recordName(const Client& client);
+
 std::optional<Supplier> supplierNamed(const Books& books, const QString& name);
 /// Whether the supplier has a ledger entry of an amount other than 0.
 bool hasCredit(const Books& books, const Supplier& supplier);

@@ -58,8 +58,10 @@ public:
             return cached_.value(index.column());
         } catch (const std::exception&) {
             // No message can be shown while painting; it is shown just after, and once: the other rows still show.
+            // It names the list, since it may follow a commit that stands, which it must not seem to undo.
             QTimer::singleShot(0, this, [this, failure = std::current_exception()] {
-                guardedOnce(static_cast<QWidget*>(parent())->window(), [&] { std::rethrow_exception(failure); });
+                guardedOnce(static_cast<QWidget*>(parent())->window(),
+                            [&] { during("la lecture de la liste", [&] { std::rethrow_exception(failure); }); });
             });
             return {};
         }

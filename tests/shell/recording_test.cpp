@@ -31,7 +31,9 @@ protected:
                dump(b.san, &CashEntry::op, &CashEntry::mont, &CashEntry::caisse) +
                dump(b.amr, &ClientEntry::op, &ClientEntry::mont) + dump(b.amri, &SupplierEntry::mont) +
                dump(b.frrk, &Lot::nom, &Lot::cd, &Lot::taux, &Lot::qte) + dump(b.chhal, &CardTotal::qte) +
-               dump(b.banq, &BankEntry::mont) + dump(b.bank, &Bank::bank);
+               dump(b.banq, &BankEntry::mont) + dump(b.bank, &Bank::bank) + dump(b.cat, &Card::nom, &Card::se) +
+               dump(b.cre, &Client::nom, &Client::cin) + dump(b.bia, &Supplier::cd, &Supplier::bia) +
+               dump(b.nou, &Brand::nou);
     }
 };
 
@@ -49,6 +51,11 @@ TEST_F(Recordings, TwoFailingCallsAfterAnyCommitAreToldAsWhatTheTablesHold)
             w.select("rcaisse", box::till);
             w.type(QString(amount) + "\nApport\n");
         };
+    };
+    const auto newArticle = [](Driver& w) {
+        w.press("NOUVEAU");
+        w.press("AUTRES");
+        w.type("etui\n15\n");
     };
     const Recording recordings[] = {
         {{addWindows, "facture",
@@ -94,6 +101,25 @@ TEST_F(Recordings, TwoFailingCallsAfterAnyCommitAreToldAsWhatTheTablesHold)
           "ENREGISTRER", "le paiement"}},
         {{addWindows, "affect", [](Driver& w) { w.type("\n\n\n4\n"); }, "VALIDER", "la répartition du stock"}},
         {{addWindows, "bank", [](Driver& w) { w.type("\nposte\n"); }, "ENREGISTRER", "la banque POSTE"}},
+        {{addWindows, "nou", newArticle, "ENREGISTRER", "la recharge ETUI"}},
+        {{addWindows, "nou",
+          [&](Driver& w) {
+              newArticle(w);
+              w.press("ENREGISTRER");
+          },
+          "SUPPRIMER", "la suppression de la recharge ETUI",
+          "CONFIRMATION: VOUS VOULEZ VRAIMENT SUPPRIMER CET ARTICLE  ?"}},
+        {{addWindows, "client", [](Driver& w) { w.type("\nk9\nKarim\n\n\n\n\n\n\nFès\n"); }, "ENREGISTRER",
+          "le client KARIM"}},
+        {{addWindows, "four", [](Driver& w) { w.type("\n7\nSouss\n"); }, "ENREGISTRER", "le fournisseur SOUSS"}},
+        {{addWindows, "marque", [](Driver& w) { w.type("\nzed\n"); }, "ENREGISTRER", "la marque ZED"}},
+        {{addWindows, "retour",
+          [](Driver& w) {
+              w.pick("invoices", "1|ALAMI");
+              w.pick("lines", "JAWAL 10|");
+              w.type("2\n\n");
+          },
+          "VALIDER", "le retour sur la facture N° 1"}},
     };
     for (const Recording& recording : recordings) {
         SCOPED_TRACE(recording.press.window.toStdString());

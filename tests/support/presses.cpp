@@ -11,7 +11,7 @@ Told toldBy(const Texts& messages)
     const QString all = messages.join('\n');
     if (all.contains("Impossible de savoir"))
         return Told::Undecided;
-    return all.contains("n'a pas abouti") ? Told::NotRecorded : Told::Recorded;
+    return all.contains("L'opération n'a pas abouti") ? Told::NotRecorded : Told::Recorded;
 }
 
 SavedFolder::SavedFolder(dbf::Path folder) : folder_(std::move(folder))
@@ -32,6 +32,9 @@ void SavedFolder::restore() const
 }
 
 namespace {
+
+/// What a list says of a row that it could not read as it painted it.
+const QString listNotPainted = "La lecture de la liste n'a pas abouti.";
 
 /// Presses the button, answering its question should it ask it, and gives the messages but the question.
 Texts pressed(Driver& w, const Press& press)
@@ -89,7 +92,10 @@ Outcomes pressWithTwoFailingCalls(const dbf::Path& folder, const Press& press, c
         if (told == Told::Recorded) {
             EXPECT_EQ(found, after);
             EXPECT_FALSE(usable(w, press.button)) << said;
-            if (!messages.isEmpty()) {
+            // A list painted afterwards may say alone that it could not be read: it says nothing of the document.
+            Texts aboutTheDocument = messages;
+            aboutTheDocument.removeIf([](const QString& told) { return told.contains(listNotPainted); });
+            if (!aboutTheDocument.isEmpty()) {
                 QString recorded = press.document + " est enregistr";
                 recorded[0] = recorded[0].toUpper();
                 EXPECT_THAT(said, testing::HasSubstr(recorded.toStdString()));

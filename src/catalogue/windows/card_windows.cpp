@@ -1,5 +1,6 @@
 #include "catalogue/cards.h"
 #include "catalogue/windows/panels.h"
+#include "catalogue/windows/record_window.h"
 #include "catalogue/windows/windows.h"
 #include "ui/fields.h"
 
@@ -72,11 +73,15 @@ private:
 
     void save()
     {
-        const std::optional<Card> existing = addCard(books_, range_, typed());
+        const Card card = typed();
+        const std::optional<Card> existing = addCard(books_, range_, card);
         if (existing)
             tell("INFORMATION", "Article deja saisie");
-        hold(existing.value_or(typed()));
-        refill();
+        hold(existing.value_or(card));
+        if (existing)
+            refill();
+        else
+            afterRecording(recorded(recordName(card)), listNotRead, [this] { refill(); });
         startAt(rse_);
     }
 
@@ -89,7 +94,7 @@ private:
         setThreshold(books_, range_, held_, rse_->value());
         threshold_->setText("MODIFIER");
         disable(rse_);
-        refill();
+        afterRecording(recorded(recordName(held_)), listNotRead, [this] { refill(); });
     }
 
     void remove()
@@ -99,8 +104,9 @@ private:
                                                          : "IMPOSSIBLE DE SUPPRIMER CET ARTICLE IL EST EN STOCK");
         } else if (ask("CONFIRMATION", "VOUS VOULEZ VRAIMENT SUPPRIMER CET ARTICLE  ?")) {
             removeCard(books_, range_, held_);
+            const Card gone = held_;
             reset();
-            refill();
+            afterRecording(removed(recordName(gone)), listNotRead, [this] { refill(); });
         }
     }
 

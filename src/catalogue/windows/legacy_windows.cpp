@@ -28,18 +28,24 @@ protected:
         return true;
     }
 
-    /// Adds what is typed, or changes the record in hand into it, and answers the record to show.
-    std::optional<R> addOrChange(const R& typed, std::optional<R> (*find)(const Books&, const R&),
-                                 const QString& duplicate)
+    using Saved = typename RecordWindow<R>::Saved;
+
+    /// Adds what is typed, or changes the record in hand into it.
+    Saved addOrChange(const R& typed, std::optional<R> (*find)(const Books&, const R&), const QString& duplicate)
     {
-        if (find(this->books_, typed))
+        const auto stored = [this, typed, find] { return find(this->books_, typed); };
+        if (stored()) {
             tell("INFORMATION", duplicate);
-        else if (!this->modifying_)
+            return {{}, stored};
+        }
+        if (!this->modifying_)
             add(this->books_, typed);
         else if (!changeTo(typed))
-            return this->held_;
-        return find(this->books_, typed);
+            return this->unchanged();
+        return {typed, stored};
     }
+
+    QString name(const R& record) const override { return recordName(record); }
 
     /// Loads the record that a duplicate test found; without one, lets the entry be saved.
     bool isNew(const std::optional<R>& found, const QString& duplicate)
@@ -90,9 +96,11 @@ private:
     }
     void start() override { startAt(rnou_); }
     void edit() override { startAt(rnou_); }
-    std::optional<Brand> save() override
+    std::optional<Saved> save() override
     {
-        return rnou_->isBlank() ? std::nullopt : addOrChange({rnou_->value()}, findBrand, duplicate);
+        if (rnou_->isBlank())
+            return {};
+        return addOrChange({rnou_->value()}, findBrand, duplicate);
     }
 
     TextField* rnou_ = new TextField("rnou", width::brand);
@@ -140,9 +148,11 @@ private:
     }
     void start() override { startAt(rcat_); }
     void edit() override { startAt(rism_); }
-    std::optional<Reference> save() override
+    std::optional<Saved> save() override
     {
-        return rism_->isBlank() ? std::nullopt : addOrChange(typed(), findReference, duplicate);
+        if (rism_->isBlank())
+            return {};
+        return addOrChange(typed(), findReference, duplicate);
     }
 
     Picker* rcat_ = new Picker("rcat", categories(books_));
@@ -196,18 +206,19 @@ private:
         startAt(rcd_);
     }
 
-    std::optional<Depot> save() override
+    std::optional<Saved> save() override
     {
         const Depot typed{rcd_->value(), rhan_->value(), rloc_->value()};
         if (rcd_->isZero() || rhan_->isBlank())
             return {};
         if (modifying_ && refused(checkFixedDepot(*held_, typed)))
-            return held_;
+            return unchanged();
+        const auto stored = [this, typed] { return depotNamed(books_, typed.han); };
         if (!modifying_ || typed.cd != held_->cd)
-            refused(add(books_, typed));
-        else if (!changeTo(typed))
-            return held_;
-        return depotNamed(books_, typed.han);
+            return refused(add(books_, typed)) ? Saved{{}, stored} : Saved{typed, stored};
+        if (!changeTo(typed))
+            return unchanged();
+        return Saved{typed, stored};
     }
 
     bool remove(const Depot& depot) override

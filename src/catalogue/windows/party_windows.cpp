@@ -97,23 +97,25 @@ private:
             hold(found);
     }
 
-    std::optional<Supplier> save() override
+    std::optional<Saved> save() override
     {
         if (rcd_->isZero() || rbia_->isBlank()) {
             startAt(rcd_->isZero() ? static_cast<QWidget*>(rcd_) : rbia_);
             return {};
         }
         const Supplier typed{rates_->value(), rcd_->value(), rbia_->value(), modifying_ ? held_->col : QString()};
+        const auto stored = [this, typed] { return supplierNamed(books_, typed.bia); };
         if (!modifying_)
-            refused(addSupplier(books_, typed));
-        else if (!hasCredit(books_, *held_) ||
-                 ask("AVERTISSEMENT", "LE FOURNISSEUR A MODIFIER A DEJA UN CREDIT, LE CREDIT SERA ENREGISTRE SELON LES "
-                                      "MODIFICATIONS FAITES. VOUS VOULEZ CONTINUER  ?"))
-            changeSupplier(books_, *held_, typed);
-        else
-            return held_;
-        return supplierNamed(books_, typed.bia);
+            return refused(addSupplier(books_, typed)) ? Saved{{}, stored} : Saved{typed, stored};
+        if (hasCredit(books_, *held_) &&
+            !ask("AVERTISSEMENT", "LE FOURNISSEUR A MODIFIER A DEJA UN CREDIT, LE CREDIT SERA ENREGISTRE SELON LES "
+                                  "MODIFICATIONS FAITES. VOUS VOULEZ CONTINUER  ?"))
+            return unchanged();
+        changeSupplier(books_, *held_, typed);
+        return Saved{typed, stored};
     }
+
+    QString name(const Supplier& supplier) const override { return recordName(supplier); }
 
     bool remove(const Supplier& supplier) override
     {
@@ -186,19 +188,22 @@ private:
             focusOn(modify_);
     }
 
-    std::optional<Client> save() override
+    std::optional<Saved> save() override
     {
         if (rcin_->isBlank()) {
             focusOn(rcin_);
             return {};
         }
         const Client typed{rates_->value(), rnom_->value(), rprenom_->value(), rcin_->value(), radr_->value()};
+        const auto stored = [this, typed] { return clientWithCin(books_, typed.cin); };
+        if (!modifying_ && refused(addClient(books_, typed)))
+            return Saved{{}, stored};
         if (modifying_)
             changeClient(books_, *held_, typed);
-        else
-            refused(addClient(books_, typed));
-        return clientWithCin(books_, typed.cin);
+        return Saved{typed, stored};
     }
+
+    QString name(const Client& client) const override { return recordName(client); }
 
     bool remove(const Client& client) override
     {
