@@ -18,14 +18,19 @@ namespace {
 constexpr int fieldMargins = 22;
 const QString warning = "AVERTISSEMENT";
 
+/// A character that a text field of a table holds: a visible one of its code page.
+bool isStorable(QChar c)
+{
+    return c.isPrint() && dbf::byteOf(c) >= 0;
+}
+
 class StorableText : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& text, int&) const override
     {
-        const auto storable = [](QChar c) { return c.isPrint() && dbf::byteOf(c) >= 0; };
-        return std::ranges::all_of(text, storable) ? Acceptable : Invalid;
+        return std::ranges::all_of(text, isStorable) ? Acceptable : Invalid;
     }
 };
 
@@ -208,7 +213,7 @@ QString TextField::value() const
 
 QString TextField::refusalOf(QChar c) const
 {
-    if (c.isPrint() && dbf::byteOf(c) >= 0)
+    if (isStorable(c))
         return {};
     return c.isPrint() ? "Le caractère « " + QString(c) + " » ne peut pas être enregistré."
                        : "Ce texte contient un caractère invisible, qui ne peut pas être enregistré.";

@@ -329,11 +329,11 @@ bool BaseWindow::leave(QWidget* control, Then then)
     return done;
 }
 
-Field* BaseWindow::unsettled() const
+bool BaseWindow::isUnsettled() const
 {
-    auto* field = dynamic_cast<Field*>(current_.data());
+    const auto* field = dynamic_cast<const Field*>(current_.data());
     const bool refusedAsItIs = current_ == refusedField_ && stateOf(current_) == refusedState_;
-    return field && !refusedAsItIs && (field->isPending() || settled_ != current_) ? field : nullptr;
+    return field && !refusedAsItIs && (field->isPending() || settled_ != current_);
 }
 
 bool BaseWindow::settle(QWidget* control)
@@ -394,7 +394,7 @@ bool BaseWindow::mnemonicPressed(const QKeyEvent& event)
         if (!button || button->isEnabled() || !button->isVisibleTo(this) ||
             QKeySequence::mnemonic(button->text()) != pressed)
             continue;
-        if (unsettled() && leave(current_, Then::Stay) && !isHidden() && button->isEnabled())
+        if (isUnsettled() && leave(current_, Then::Stay) && !isHidden() && button->isEnabled())
             button->click();
         return true;
     }
@@ -470,7 +470,7 @@ bool BaseWindow::mousePressed(QWidget* widget, const QMouseEvent* event)
         // A control may be grey only because the field in hand has not been left: it is left as Enter would leave
         // it, and the click goes on if that opened the control. A click on a button that stays grey changes
         // nothing else; one on a field that stays grey goes where leaving goes.
-        if (!unsettled())
+        if (!isUnsettled())
             return false;
         const bool toField = dynamic_cast<Field*>(clicked) != nullptr;
         if (!leave(left, toField ? Then::Continue : Then::Stay) || isHidden())

@@ -12,7 +12,7 @@
 //   leaving that field has opened it, as Enter followed by the click would.
 // - A click on a button that starts over, cancels or goes back is no leaving: the rule does not run, and the fields
 //   are put back to what was accepted. Nor, after the field in hand was refused, is a press on an operator, on a
-//   page, or on a list that comes before the field: the pick starts the line again.
+//   page, or on a list, a drop-down or a choice that comes before the field: the pick starts the line again.
 // - A press on a list notes the record under the pointer before it leaves the field in hand. If leaving refills the
 //   list and another record stands there, neither that press nor the double click it begins acts on it. A key acts
 //   only on a lit row.
@@ -100,8 +100,8 @@ private:
     bool leave(QWidget* control, Then then);
     /// A key that names a grey button by its underlined letter.
     bool mnemonicPressed(const QKeyEvent& event);
-    /// The field in hand, while it has not been left since it took the focus or has changed since it was left.
-    Field* unsettled() const;
+    /// True while the field in hand has not been left since it took the focus, or has changed since it was left.
+    bool isUnsettled() const;
     bool keyPressed(QWidget* widget, const QKeyEvent& event);
     bool mousePressed(QWidget* widget, const QMouseEvent* event);
     bool startsOver(QWidget* clicked, QWidget* left) const;
